@@ -1,0 +1,4 @@
+#include "figures.h"
+
+namespace art {
+}  // namespace art
