@@ -27,6 +27,8 @@ TEST(QuizWindow, ControlsSitWhereTheyWereDesigned)
     EXPECT_EQ(window.size(), QSize(800, 539));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ядерная физика"));
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window keeps its size";
+    EXPECT_FALSE(window.windowIcon().isNull());
+    EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("1.00"));
 
     // Pixel places in the client area, controls inside frames included.
     const struct {

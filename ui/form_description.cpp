@@ -13,7 +13,7 @@ using K = ControlClass;
 using T = TextColour;
 
 // The one line under the cells; it runs 6 pixels past the bottom of the window, as designed.
-constexpr std::u16string_view creditLine = u"Тест по ядерной физике · версия 1.00";
+constexpr std::u16string_view creditLine = u"Тест по ядерной физике · версия " QUIZ_DISPLAY_VERSION;
 
 constexpr FormDescription form = {u"Ядерная физика", 12000, 8085, 0x400000, ":/icon/nuclear-quiz.xpm",
                                   "MS Sans Serif"};

@@ -73,7 +73,7 @@ void prepareApplication()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QCoreApplication::setApplicationName(QStringLiteral("nuclear-quiz"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUIZ_DISPLAY_VERSION));
 }
 
 QuizWindow::QuizWindow(QWidget* parent) : QWidget(parent), run_(services_)

@@ -2,7 +2,7 @@
 //
 //   draw_GROUP --out DIR                 write every picture of the group as DIR/NAME.jpg
 //   draw_GROUP --preview DIR [NAME...]   write NAME.png at full size and NAME-297.png as the window shows it
-//   draw_GROUP --icon IN.xpm OUT.png     convert the window icon (used by draw_window)
+//   draw_GROUP --icon IN.xpm OUT.png     convert the window icon (used by draw_window); OUT may be .ico
 
 #include "kit.h"
 #include "picture.h"
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "icon %s is not a 32 x 32 picture\n", qPrintable(args[1]));
             return 1;
         }
-        return icon.save(args[2], "png") ? 0 : 1;
+        return icon.save(args[2]) ? 0 : 1;  // the format follows the file name: .png, or .ico for Windows
     }
 
     if (!art::loadFonts())
