@@ -53,7 +53,7 @@ QFont storedFont(int centipoints)
     return font;
 }
 
-// Colours for the usable look only; a disabled control keeps the platform's greyed look.
+// A text colour for the usable look only; disabled, the text keeps the platform's greyed look.
 void setActiveColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour)
 {
     palette.setColor(QPalette::Active, role, colour);
@@ -126,7 +126,7 @@ void QuizWindow::buildControls()
                 button->setAutoExclusive(true);  // one selected option a frame
                 setActiveColour(palette, QPalette::ButtonText, toQColor(d->foreColor));
             }
-            setActiveColour(palette, QPalette::Button, toQColor(*d->backColor));
+            palette.setColor(QPalette::Button, toQColor(*d->backColor));
             button->setFocusPolicy(Qt::StrongFocus);
             button->setAutoDefault(false);
             widget = button;
