@@ -2,6 +2,7 @@
 // tables, the four grade pictures and the end picture that sends the pupil to "оценка".
 #include "kit.h"
 #include "picture.h"
+#include "quiz/grading.h"
 
 #include <QPolygonF>
 #include <algorithm>
@@ -53,17 +54,24 @@ void drawTitle(QPainter& p, QSize size)
 // ---------------------------------------------------------------------------------------------
 // Level pictures
 
-struct Band {
-    const char* answers;
-    const char* grade;
-};
-
 struct Level {
     const char* name;       // "простой уровень"
     const char* topGrade;   // "три", in red
     const char* unit;       // "балла", in white
-    std::vector<Band> bands;
+    quiz::Level level;      // whose grade bands the table shows
 };
+
+// The rows of a level's grade table, "0-7" and "2" and so on, from the bands the quiz grades by.
+std::vector<std::pair<QString, QString>> bandRows(quiz::Level level)
+{
+    const auto bands = quiz::gradeBands(level);
+    std::vector<std::pair<QString, QString>> rows;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const int most = i + 1 < bands.size() ? bands[i + 1].fewestRight - 1 : quiz::questionsPerLevel;
+        rows.emplace_back(QStringLiteral("%1-%2").arg(bands[i].fewestRight).arg(most), QString::number(bands[i].grade));
+    }
+    return rows;
+}
 
 void drawLevel(QPainter& p, QSize size, const Level& level)
 {
@@ -87,15 +95,15 @@ void drawLevel(QPainter& p, QSize size, const Level& level)
     }
 
     // the grade table: a header row and four band rows, ruled in white
-    constexpr int bandRows = 4;
+    constexpr int tableRows = 4;
     const double left = 92, right = size.width() - 92, split = left + (right - left) * 0.6;
     const double top = 262, headerH = 104, rowH = 66;
-    const double bottom = top + headerH + bandRows * rowH;
+    const double bottom = top + headerH + tableRows * rowH;
     p.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(left, top, right - left, bottom - top));
     p.drawLine(QPointF(split, top), QPointF(split, bottom));
-    for (int r = 0; r < bandRows; ++r) {
+    for (int r = 0; r < tableRows; ++r) {
         const double y = top + headerH + r * rowH;
         p.drawLine(QPointF(left, y), QPointF(right, y));
     }
@@ -104,18 +112,17 @@ void drawLevel(QPainter& p, QSize size, const Level& level)
                      Qt::white, Qt::transparent, 0, 1.05);
     drawTextCentered(p, QRectF(split, top, right - split, headerH), QStringLiteral("оценка"), headerFont, Qt::white);
     const QFont figures = sans(48);
-    for (size_t r = 0; r < level.bands.size() && r < bandRows; ++r) {
+    const auto rows = bandRows(level.level);
+    for (size_t r = 0; r < rows.size() && r < tableRows; ++r) {
         const double y = top + headerH + r * rowH;
-        drawTextCentered(p, QRectF(left, y, split - left, rowH), QString::fromUtf8(level.bands[r].answers), figures,
-                         Qt::white);
-        drawTextCentered(p, QRectF(split, y, right - split, rowH), QString::fromUtf8(level.bands[r].grade), figures,
-                         Qt::white);
+        drawTextCentered(p, QRectF(left, y, split - left, rowH), rows[r].first, figures, Qt::white);
+        drawTextCentered(p, QRectF(split, y, right - split, rowH), rows[r].second, figures, Qt::white);
     }
 }
 
-const Level simpleLevel{"простой уровень", "три", "балла", {{"0-7", "2"}, {"8-10", "3"}}};
-const Level mediumLevel{"средний уровень", "четыре", "балла", {{"0-4", "2"}, {"5-7", "3"}, {"8-10", "4"}}};
-const Level hardLevel{"сложный уровень", "пять", "баллов", {{"0-3", "2"}, {"4-6", "3"}, {"7-8", "4"}, {"9-10", "5"}}};
+const Level simpleLevel{"простой уровень", "три", "балла", quiz::Level::Simple};
+const Level mediumLevel{"средний уровень", "четыре", "балла", quiz::Level::Medium};
+const Level hardLevel{"сложный уровень", "пять", "баллов", quiz::Level::Hard};
 
 void drawLevelSimple(QPainter& p, QSize s) { drawLevel(p, s, simpleLevel); }
 void drawLevelMedium(QPainter& p, QSize s) { drawLevel(p, s, mediumLevel); }
