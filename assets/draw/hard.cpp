@@ -27,22 +27,12 @@ const QColor darkBlue(20, 40, 135);
 const QColor green(20, 115, 40);
 const QColor darkGreen(20, 85, 40);
 
-QRectF whole(QSize size) { return QRectF(QPointF(0, 0), QSizeF(size)); }
-
 // A speech bubble with the house outline, its text fitted to the box (pixelSize at most).
 void speak(QPainter& p, const QRectF& box, const QStringList& lines, const QColor& outline,
            const QColor& text, QPointF tail, const QColor& fill = Qt::white, int pixelSize = 40)
 {
-    Bubble b;
-    b.box = box;
+    Bubble b = art::speechBubble(box, outline, text, lines, tail, pixelSize);
     b.fill = fill;
-    b.outline = outline;
-    b.textColor = text;
-    b.font = art::serif(pixelSize);
-    b.pixelSize = pixelSize;
-    b.lines = lines;
-    b.tail = tail;
-    art::fitBubble(b, 30);
     art::drawBubble(p, b);
 }
 
@@ -122,7 +112,7 @@ std::vector<double> drawWaveRight(QPainter& p, double x0, double x1, double y, d
 
 void drawQuestion1(QPainter& p, QSize size)
 {
-    art::fillGround(p, whole(size), QColor(214, 214, 218), art::Ground::HexTiles, 25, 0.6);
+    art::fillGround(p, art::wholePicture(size), QColor(214, 214, 218), art::Ground::HexTiles, 25, 0.6);
 
     // The wave and its wavelength, between the second and the third crest.
     const double waveY = 205, amplitude = 46;
@@ -242,8 +232,8 @@ void drawSatellite(QPainter& p, QPointF centre, double scale, double angleDeg)
 
 void drawQuestion2(QPainter& p, QSize size)
 {
-    p.fillRect(whole(size), Qt::black);
-    art::drawStars(p, whole(size), 650, 26);
+    p.fillRect(art::wholePicture(size), Qt::black);
+    art::drawStars(p, art::wholePicture(size), 650, 26);
 
     drawSatellite(p, QPointF(520, 430), 0.95, -12);
     const Person man = art::astronaut(QPointF(300, 640), 330);
@@ -325,7 +315,7 @@ void drawGoldRing(QPainter& p, QPointF centre, double radius)
 
 void drawQuestion3(QPainter& p, QSize size)
 {
-    art::fillGround(p, whole(size), QColor(232, 214, 180), art::Ground::Canvas, 27);
+    art::fillGround(p, art::wholePicture(size), QColor(232, 214, 180), art::Ground::Canvas, 27);
 
     Person woman;
     woman.feet = QPointF(580, 652);
@@ -371,7 +361,7 @@ void drawQuestion3(QPainter& p, QSize size)
 
 void drawQuestion4(QPainter& p, QSize size)
 {
-    art::fillGround(p, whole(size), QColor(200, 222, 240), art::Ground::Marble, 28);
+    art::fillGround(p, art::wholePicture(size), QColor(200, 222, 240), art::Ground::Marble, 28);
 
     const QRectF photo(385, 30, 305, 470);
     art::drawPortrait(p, photo, art::PortraitKind::MoustacheSuitBrickWall);
@@ -417,7 +407,7 @@ void drawEnergyLevel(QPainter& p, double x0, double x1, double y, const QColor& 
 
 void drawQuestion5(QPainter& p, QSize size)
 {
-    art::fillGround(p, whole(size), QColor(228, 222, 245), art::Ground::Plain, 29);
+    art::fillGround(p, art::wholePicture(size), QColor(228, 222, 245), art::Ground::Plain, 29);
 
     // The scheme: the atom falls from the upper to the lower level, one photon in, two out.
     const double upper = 85, lower = 265, x0 = 170, x1 = 540;
@@ -455,7 +445,7 @@ void drawQuestion5(QPainter& p, QSize size)
 
 void drawQuestion6(QPainter& p, QSize size)
 {
-    art::fillGround(p, whole(size), QColor(250, 222, 228), art::Ground::Plain, 30);
+    art::fillGround(p, art::wholePicture(size), QColor(250, 222, 228), art::Ground::Plain, 30);
 
     // The board with the periodic table.
     const QRectF face = drawFramedBoard(p, QRectF(8, 186, 572, 468), QColor(252, 252, 248), 16);
@@ -550,7 +540,7 @@ void drawQuestion6(QPainter& p, QSize size)
 
 void drawQuestion7(QPainter& p, QSize size)
 {
-    art::fillGround(p, whole(size), QColor(222, 196, 150), art::Ground::Paper, 31);
+    art::fillGround(p, art::wholePicture(size), QColor(222, 196, 150), art::Ground::Paper, 31);
 
     const QRectF face = drawFramedBoard(p, QRectF(20, 210, 390, 255), QColor(95, 120, 105), 16);
     const QFont nuclideFont = art::sans(120);
@@ -611,7 +601,7 @@ QPainterPath smoothCurve(const std::vector<QPointF>& pts)
 
 void drawQuestion8(QPainter& p, QSize size)
 {
-    art::fillGround(p, whole(size), QColor(214, 238, 206), art::Ground::Plain, 32);
+    art::fillGround(p, art::wholePicture(size), QColor(214, 238, 206), art::Ground::Plain, 32);
 
     const std::array<int, 4> values{1000, 500, 250, 125};
     const int axisMax = 1200, axisStep = 200;
@@ -725,7 +715,7 @@ void drawQuestion8(QPainter& p, QSize size)
 
 void drawQuestion9(QPainter& p, QSize size)
 {
-    art::fillGround(p, whole(size), QColor(60, 150, 150), art::Ground::Mottled, 33);
+    art::fillGround(p, art::wholePicture(size), QColor(60, 150, 150), art::Ground::Mottled, 33);
 
     const QRectF top(20, 15, 670, 170);
     art::drawPanel(p, top, QColor(236, 248, 246), QColor(20, 90, 90), 3.5, 16);
@@ -770,7 +760,7 @@ void drawQuestion9(QPainter& p, QSize size)
 
 void drawQuestion10(QPainter& p, QSize size)
 {
-    art::fillGround(p, whole(size), QColor(205, 228, 245), art::Ground::Waves, 34);
+    art::fillGround(p, art::wholePicture(size), QColor(205, 228, 245), art::Ground::Waves, 34);
 
     std::vector<art::ReactionItem> items{
         art::ReactionItem::nuclide("H", "2", "1"),  art::ReactionItem::text("+"),

@@ -755,6 +755,21 @@ int fitBubble(Bubble& b, int minimum)
     return b.pixelSize;
 }
 
+Bubble speechBubble(const QRectF& box, const QColor& outline, const QColor& text, const QStringList& lines,
+                    std::optional<QPointF> tail, int pixelSize)
+{
+    Bubble b;
+    b.box = box;
+    b.outline = outline;
+    b.textColor = text;
+    b.font = serif(pixelSize);
+    b.pixelSize = pixelSize;
+    b.lines = lines;
+    b.tail = tail;
+    fitBubble(b, 30);
+    return b;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Rich text
 

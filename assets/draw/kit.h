@@ -125,6 +125,13 @@ void drawBubble(QPainter& p, const Bubble& bubble);
 int fittingPixelSize(const Bubble& bubble, int minimum = 20);
 // Sets bubble.pixelSize to fittingPixelSize(bubble) and returns it.
 int fitBubble(Bubble& bubble, int minimum = 20);
+// A speech bubble in the house style: white body, outline and text in the speaker's colours,
+// bold serif lines at `pixelSize`, shrunk (not below 30 px) where they would not fit the box.
+Bubble speechBubble(const QRectF& box, const QColor& outline, const QColor& text, const QStringList& lines,
+                    std::optional<QPointF> tail, int pixelSize = 40);
+
+// The whole picture as a rectangle.
+inline QRectF wholePicture(QSize size) { return QRectF(QPointF(0, 0), QSizeF(size)); }
 
 // ---------------------------------------------------------------------------------------------
 // Rich text: one line with sub- and superscripts

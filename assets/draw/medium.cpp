@@ -20,28 +20,14 @@ using art::Pose;
 
 const QColor ink(35, 30, 30);
 
-QRectF frameOf(QSize size) { return QRectF(QPointF(0, 0), QSizeF(size)); }
-
-// A speech bubble with the house defaults: white body, the given colour for outline and text.
+// A speech bubble whose outline and text share the speaker's colour.
 Bubble speech(const QRectF& box, const QColor& color, const QStringList& lines, QPointF tail,
               int pixelSize = 40, BubbleShape shape = BubbleShape::Rounded)
 {
-    Bubble b;
-    b.box = box;
+    Bubble b = art::speechBubble(box, color, color, lines, tail, pixelSize);
     b.shape = shape;
-    b.outline = color;
-    b.textColor = color;
-    b.font = art::serif(pixelSize);
-    b.pixelSize = pixelSize;
-    b.lines = lines;
-    b.tail = tail;
-    return b;
-}
-
-void drawSpeech(QPainter& p, Bubble b)
-{
     art::fitBubble(b, 30);
-    art::drawBubble(p, b);
+    return b;
 }
 
 // A flat outlined shape in the house stroke.
@@ -103,7 +89,7 @@ void drawPhotoEffect(QPainter& p, const PhotoEffect& fx)
 
 void drawImage15(QPainter& p, QSize size)
 {
-    const QRectF all = frameOf(size);
+    const QRectF all = art::wholePicture(size);
     art::fillGround(p, all, QColor(240, 228, 200), Ground::Paper, 15);
 
     const QColor red(200, 20, 30);
@@ -147,7 +133,7 @@ void drawImage15(QPainter& p, QSize size)
     painter.heldColor = red;
     // The bubble goes first, so that its tail runs behind the raised arm up to the head.
     const QColor blue(30, 70, 180);
-    drawSpeech(p, speech(QRectF(355, 318, 340, 236), blue,
+    art::drawBubble(p, speech(QRectF(355, 318, 340, 236), blue,
                          {QStringLiteral("«…этот"), QStringLiteral("коэффициент"),
                           QStringLiteral("называется…»")},
                          art::headPoint(painter)));
@@ -228,7 +214,7 @@ QPointF drawLamp(QPainter& p, QPointF base, double height)
 
 void drawImage16(QPainter& p, QSize size)
 {
-    const QRectF all = frameOf(size);
+    const QRectF all = art::wholePicture(size);
     art::fillGround(p, all, QColor(190, 222, 214), Ground::Mottled, 16);
 
     // The experiment, upper left.
@@ -259,7 +245,7 @@ void drawImage16(QPainter& p, QSize size)
     man.topColor = QColor(60, 150, 80);
     man.bottomColor = QColor(60, 70, 110);
     const QColor blue(25, 45, 140);
-    drawSpeech(p, speech(QRectF(300, 380, 392, 250), blue,
+    art::drawBubble(p, speech(QRectF(300, 380, 392, 250), blue,
                          {QStringLiteral("«…это же"), QStringLiteral("Столетов и его"),
                           QStringLiteral("фотоэффект…»")},
                          art::headPoint(man)));
@@ -271,7 +257,7 @@ void drawImage16(QPainter& p, QSize size)
 
 void drawImage17(QPainter& p, QSize size)
 {
-    const QRectF all = frameOf(size);
+    const QRectF all = art::wholePicture(size);
     art::fillGround(p, all, QColor(236, 222, 192), Ground::Linen, 17);
 
     Person man;
@@ -289,7 +275,7 @@ void drawImage17(QPainter& p, QSize size)
     man.neckwear = art::Neckwear::Tie;
 
     const QColor slate(60, 80, 125);
-    drawSpeech(p, speech(QRectF(18, 18, 420, 230), slate,
+    art::drawBubble(p, speech(QRectF(18, 18, 420, 230), slate,
                          {QStringLiteral("«…энергия"), QStringLiteral("фотоэлектронов"),
                           QStringLiteral("зависит от…»")},
                          art::headPoint(man)));
@@ -337,7 +323,7 @@ void drawTrack(QPainter& p, const QPainterPath& track, const QColor& color)
 
 void drawImage18(QPainter& p, QSize size)
 {
-    const QRectF all = frameOf(size);
+    const QRectF all = art::wholePicture(size);
     art::fillGround(p, all, QColor(226, 200, 160), Ground::WoodGrain, 18);
 
     // A yellow disc behind the scientist.
@@ -357,7 +343,7 @@ void drawImage18(QPainter& p, QSize size)
     scientist.hair = art::HairStyle::Short;
     scientist.hairColor = QColor(70, 60, 55);
 
-    drawSpeech(p, speech(QRectF(140, 12, 470, 178), QColor(200, 20, 30),
+    art::drawBubble(p, speech(QRectF(140, 12, 470, 178), QColor(200, 20, 30),
                          {QStringLiteral("«…Резерфорд?"), QStringLiteral("Томсон? Бор?"),
                           QStringLiteral("Столетов?...»")},
                          art::headPoint(scientist), 42));
@@ -393,7 +379,7 @@ void drawImage18(QPainter& p, QSize size)
 
 void drawImage19(QPainter& p, QSize size)
 {
-    const QRectF all = frameOf(size);
+    const QRectF all = art::wholePicture(size);
     art::fillGround(p, all, QColor(200, 202, 206), Ground::Speckled, 19);
 
     const QColor blue(30, 70, 190);
@@ -435,7 +421,7 @@ void drawImage19(QPainter& p, QSize size)
     teacher.bottom = art::Bottom::Dress;
     teacher.bottomColor = QColor(250, 210, 40);
     teacher.shoeColor = QColor(120, 60, 30);
-    drawSpeech(p, speech(QRectF(28, 380, 400, 214), purple,
+    art::drawBubble(p, speech(QRectF(28, 380, 400, 214), purple,
                          {QStringLiteral("«…энергия"), QStringLiteral("фотона"),
                           QStringLiteral("равна…»")},
                          art::headPoint(teacher), 42));
@@ -464,7 +450,7 @@ Person tugBoy(QPointF feet, Facing facing, QColor hair)
 
 void drawImage20(QPainter& p, QSize size)
 {
-    const QRectF all = frameOf(size);
+    const QRectF all = art::wholePicture(size);
     art::fillGround(p, all, QColor(214, 206, 190), Ground::Canvas, 20);
 
     const Person left = tugBoy(QPointF(105, 640), Facing::Right, QColor(90, 55, 30));
@@ -496,10 +482,10 @@ void drawImage20(QPainter& p, QSize size)
     art::drawBall(p, centre + QPointF(-d, d), r, blueBall, QStringLiteral("n"), yellow);
     art::drawBall(p, centre + QPointF(d, d), r, pinkBall, QStringLiteral("p"), yellow);
 
-    drawSpeech(p, speech(QRectF(15, 20, 320, 175), QColor(200, 20, 30),
+    art::drawBubble(p, speech(QRectF(15, 20, 320, 175), QColor(200, 20, 30),
                          {QStringLiteral("«…крепкое"), QStringLiteral("ядро!!!»")},
                          art::headPoint(left), 42));
-    drawSpeech(p, speech(QRectF(380, 15, 315, 250), QColor(25, 50, 150),
+    art::drawBubble(p, speech(QRectF(380, 15, 315, 250), QColor(25, 50, 150),
                          {QStringLiteral("«…от чего"), QStringLiteral("энергия"),
                           QStringLiteral("связи"), QStringLiteral("зависит?»")},
                          art::headPoint(right), 42));
@@ -524,7 +510,7 @@ void drawNuclideBubble(QPainter& p, const QRectF& box, const QColor& color, cons
 
 void drawImage21(QPainter& p, QSize size)
 {
-    const QRectF all = frameOf(size);
+    const QRectF all = art::wholePicture(size);
     art::fillGround(p, all, QColor(212, 212, 210), Ground::PavingStones, 21);
 
     Person man;
@@ -580,7 +566,7 @@ void drawImage21(QPainter& p, QSize size)
 
 void drawImage22(QPainter& p, QSize size)
 {
-    const QRectF all = frameOf(size);
+    const QRectF all = art::wholePicture(size);
     art::fillGround(p, all, QColor(175, 178, 182), Ground::Speckled, 22);
 
     art::drawRaysInMagneticField(p, QRectF(14, 235, 390, 415));
@@ -598,7 +584,7 @@ void drawImage22(QPainter& p, QSize size)
     worker.top = art::Top::Shirt;
     worker.topColor = QColor(205, 40, 40);
     worker.bottomColor = QColor(60, 90, 150);
-    drawSpeech(p, speech(QRectF(14, 12, 540, 200), QColor(200, 20, 30),
+    art::drawBubble(p, speech(QRectF(14, 12, 540, 200), QColor(200, 20, 30),
                          {QStringLiteral("«…если период"), QStringLiteral("полураспада элемента"),
                           QStringLiteral("2 месяца, то…»")},
                          art::headPoint(worker), 42));
@@ -610,7 +596,7 @@ void drawImage22(QPainter& p, QSize size)
 
 void drawImage23(QPainter& p, QSize size)
 {
-    const QRectF all = frameOf(size);
+    const QRectF all = art::wholePicture(size);
     art::fillGround(p, all, QColor(204, 198, 220), Ground::HexTiles, 23, 0.5);
 
     const QColor red(200, 20, 30);
@@ -659,7 +645,7 @@ void drawImage23(QPainter& p, QSize size)
 
 void drawImage24(QPainter& p, QSize size)
 {
-    const QRectF all = frameOf(size);
+    const QRectF all = art::wholePicture(size);
     art::fillGround(p, all, QColor(206, 232, 196), Ground::Leaves, 24, 0.6);
 
     const QColor magenta(190, 20, 140);
@@ -690,7 +676,7 @@ void drawImage24(QPainter& p, QSize size)
     fireman.topColor = QColor(45, 50, 65);
     fireman.bottomColor = QColor(45, 50, 65);
     // The fireman carries his own extinguisher; the bubble's tail ends at the nozzle in his hand.
-    drawSpeech(p, speech(QRectF(282, 240, 418, 200), QColor(200, 20, 30),
+    art::drawBubble(p, speech(QRectF(282, 240, 418, 200), QColor(200, 20, 30),
                          {QStringLiteral("«…тушить –"), QStringLiteral("или не тушить?...»")},
                          art::handPoint(fireman) + QPointF(14, -4), 42));
     art::drawPerson(p, fireman);

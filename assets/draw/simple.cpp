@@ -22,30 +22,13 @@ const QColor magenta(200, 20, 150);
 const QColor darkGreen(20, 120, 40);
 const QColor outlineDark(40, 30, 30);
 
-QRectF frameOf(QSize size) { return QRectF(QPointF(0, 0), QSizeF(size)); }
-
-// A white speech bubble in the house style: coloured outline and bold serif text of the same family.
-Bubble bubble(const QRectF& box, const QColor& outline, const QColor& text, const QStringList& lines,
-              std::optional<QPointF> tail, int pixelSize = 40)
-{
-    Bubble b;
-    b.box = box;
-    b.outline = outline;
-    b.outlineWidth = 4;
-    b.textColor = text;
-    b.font = art::serif(pixelSize);
-    b.pixelSize = pixelSize;
-    b.lines = lines;
-    b.tail = tail;
-    return b;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Question 1: "как это назвать?" over a poster of Planck; a man with a pipe wrench names him.
 
 void drawPlanckQuestion(QPainter& p, QSize size)
 {
-    art::fillGround(p, frameOf(size), QColor(236, 222, 196), Ground::Linen, 5);
+    art::fillGround(p, art::wholePicture(size), QColor(236, 222, 196), Ground::Linen, 5);
 
     const QRectF portrait(448, 330, 246, 316);
     art::drawPortrait(p, portrait, art::PortraitKind::BaldWithGlassesAndMoustache);
@@ -65,7 +48,7 @@ void drawPlanckQuestion(QPainter& p, QSize size)
 
     // The big question: one red line, then the four answers of the question in dark red bold.
     const QRectF big(24, 14, 662, 274);
-    Bubble ask = bubble(big, darkRed, darkRed, {}, QPointF(560, portrait.top() + 6));
+    Bubble ask = art::speechBubble(big, darkRed, darkRed, {}, QPointF(560, portrait.top() + 6));
     ask.tailBase = 60;
     art::drawBubble(p, ask);
     const QStringList answers = {QStringLiteral("фотоэффект?"), QStringLiteral("фотон?"),
@@ -78,7 +61,7 @@ void drawPlanckQuestion(QPainter& p, QSize size)
         art::drawTextCentered(p, QRectF(big.left(), top + pitch * (i + 1), big.width(), pitch),
                               answers[i], art::serif(40), darkRed);
 
-    Bubble name = bubble(QRectF(232, 346, 196, 118), red, red,
+    Bubble name = art::speechBubble(QRectF(232, 346, 196, 118), red, red,
                          {QStringLiteral("Это"), QStringLiteral("Планк!")}, art::headPoint(man), 40);
     name.tailBase = 36;
     art::drawBubble(p, name);
@@ -111,7 +94,7 @@ void drawStones(QPainter& p, QPointF centre, quint32 seed)
 
 void drawPhotoeffectWork(QPainter& p, QSize size)
 {
-    const QRectF all = frameOf(size);
+    const QRectF all = art::wholePicture(size);
     art::fillGround(p, all, QColor(214, 224, 212), Ground::Mottled, 11);
 
     // The substance: a wide slab seen a little from above.
@@ -161,7 +144,7 @@ void drawPhotoeffectWork(QPainter& p, QSize size)
         art::drawElectron(p, e, 28);
     }
 
-    Bubble say = bubble(QRectF(322, 22, 368, 136), darkBlue, darkBlue,
+    Bubble say = art::speechBubble(QRectF(322, 22, 368, 136), darkBlue, darkBlue,
                         {QStringLiteral("«…вырывание"), QStringLiteral("электронов…»")},
                         art::headPoint(worker), 42);
     art::drawBubble(p, say);
@@ -172,7 +155,7 @@ void drawPhotoeffectWork(QPainter& p, QSize size)
 
 void drawFormulaSheet(QPainter& p, QSize size)
 {
-    art::fillGround(p, frameOf(size), QColor(222, 222, 222), Ground::Paper, 17);
+    art::fillGround(p, art::wholePicture(size), QColor(222, 222, 222), Ground::Paper, 17);
 
     Person worker;
     worker.feet = {190, 650};
@@ -190,7 +173,7 @@ void drawFormulaSheet(QPainter& p, QSize size)
     worker.held = art::Held::LongSheet;
     art::drawPerson(p, worker);
 
-    Bubble say = bubble(QRectF(16, 16, 420, 136), darkRed, darkRed,
+    Bubble say = art::speechBubble(QRectF(16, 16, 420, 136), darkRed, darkRed,
                         {QStringLiteral("«…что за формула"), QStringLiteral("такая?»")},
                         art::headPoint(worker), 42);
     art::drawBubble(p, say);
@@ -216,7 +199,7 @@ void drawFormulaSheet(QPainter& p, QSize size)
 
 void drawAtomThinker(QPainter& p, QSize size)
 {
-    art::fillGround(p, frameOf(size), QColor(240, 234, 248), Ground::Plain);
+    art::fillGround(p, art::wholePicture(size), QColor(240, 234, 248), Ground::Plain);
 
     Person doctor;
     doctor.feet = {170, 650};
@@ -261,7 +244,7 @@ void drawAtomThinker(QPainter& p, QSize size)
 
 void drawLevelTransition(QPainter& p, QSize size)
 {
-    art::fillGround(p, frameOf(size), QColor(200, 226, 246), Ground::Canvas, 23);
+    art::fillGround(p, art::wholePicture(size), QColor(200, 226, 246), Ground::Canvas, 23);
 
     const QColor levelBlue(25, 70, 200);
     const QFont label = art::sans(54);
@@ -319,7 +302,7 @@ void drawLevelTransition(QPainter& p, QSize size)
     art::drawTestTubeRack(p, QPointF(scopeBase.x() - 0.55 * scope - 50, bench), 110);
     art::drawPerson(p, scientist);
 
-    Bubble say = bubble(QRectF(420, 400, 272, 140), red, darkBlue,
+    Bubble say = art::speechBubble(QRectF(420, 400, 272, 140), red, darkBlue,
                         {QStringLiteral("«…при этом"), QStringLiteral("переходе…»")},
                         art::headPoint(scientist), 40);
     art::drawBubble(p, say);
@@ -353,7 +336,7 @@ void drawHangingPan(QPainter& p, QPointF hook, QPointF rim, double halfWidth)
 
 void drawNucleonBalance(QPainter& p, QSize size)
 {
-    art::fillGround(p, frameOf(size), QColor(202, 228, 246), Ground::Canvas, 29);
+    art::fillGround(p, art::wholePicture(size), QColor(202, 228, 246), Ground::Canvas, 29);
 
     art::drawTextCentered(p, QRectF(10, 8, 690, 112),
                           QStringLiteral("Сравните массы частиц: по\nотдельности и в составе ядра"),
@@ -434,7 +417,7 @@ void drawNucleonBalance(QPainter& p, QSize size)
 
 void drawNuclearForce(QPainter& p, QSize size)
 {
-    art::fillGround(p, frameOf(size), QColor(236, 224, 198), Ground::CrumpledPaper, 31);
+    art::fillGround(p, art::wholePicture(size), QColor(236, 224, 198), Ground::CrumpledPaper, 31);
 
     Person jumper;
     jumper.feet = {175, 490};
@@ -448,7 +431,7 @@ void drawNuclearForce(QPainter& p, QSize size)
     jumper.hairColor = QColor(150, 85, 35);
     art::drawPerson(p, jumper);
 
-    Bubble say = bubble(QRectF(330, 16, 362, 96), red, red, {QStringLiteral("«…какая сила?»")},
+    Bubble say = art::speechBubble(QRectF(330, 16, 362, 96), red, red, {QStringLiteral("«…какая сила?»")},
                         art::headPoint(jumper), 42);
     art::drawBubble(p, say);
 
@@ -489,7 +472,7 @@ void drawNuclearForce(QPainter& p, QSize size)
 
 void drawRandomDecay(QPainter& p, QSize size)
 {
-    art::fillGround(p, frameOf(size), QColor(150, 150, 150), Ground::Granite, 37);
+    art::fillGround(p, art::wholePicture(size), QColor(150, 150, 150), Ground::Granite, 37);
 
     art::drawRaysInMagneticField(p, QRectF(214, 12, 420, 340));
 
@@ -500,7 +483,7 @@ void drawRandomDecay(QPainter& p, QSize size)
     creature.facing = art::Facing::Left;
     art::drawPerson(p, creature);
 
-    Bubble say = bubble(QRectF(322, 446, 370, 140), darkGreen, darkGreen,
+    Bubble say = art::speechBubble(QRectF(322, 446, 370, 140), darkGreen, darkGreen,
                         {QStringLiteral("«…случайно"), QStringLiteral("или нет?...»")},
                         art::headPoint(creature), 42);
     art::drawBubble(p, say);
@@ -511,7 +494,7 @@ void drawRandomDecay(QPainter& p, QSize size)
 
 void drawMissingParticle(QPainter& p, QSize size)
 {
-    art::fillGround(p, frameOf(size), QColor(170, 170, 172), Ground::Speckled, 41);
+    art::fillGround(p, art::wholePicture(size), QColor(170, 170, 172), Ground::Speckled, 41);
 
     using art::ReactionItem;
     const std::vector<ReactionItem> reaction = {
@@ -543,7 +526,7 @@ void drawMissingParticle(QPainter& p, QSize size)
     art::drawPerson(p, boss);
 
     const QColor blue(25, 60, 190);
-    Bubble say = bubble(QRectF(18, 212, 370, 300), blue, blue,
+    Bubble say = art::speechBubble(QRectF(18, 212, 370, 300), blue, blue,
                         {QStringLiteral("«…какой"), QStringLiteral("элемент"), QStringLiteral("получится"),
                          QStringLiteral("после ядерной"), QStringLiteral("реакции?!»")},
                         art::headPoint(boss), 40);
@@ -585,7 +568,7 @@ QColor columnColour(const art::Element& e)
 
 void drawAlphaShiftTable(QPainter& p, QSize size)
 {
-    art::fillGround(p, frameOf(size), QColor(222, 238, 248), Ground::Plain);
+    art::fillGround(p, art::wholePicture(size), QColor(222, 238, 248), Ground::Plain);
 
     const QRectF panel(8, 8, 694, 646);
     art::drawPanel(p, panel, QColor(200, 200, 203), QColor(110, 110, 115), 3, 6);
@@ -664,7 +647,7 @@ void drawAlphaShiftTable(QPainter& p, QSize size)
     man.bottomColor = QColor(50, 70, 120);
     art::drawPerson(p, man);
 
-    Bubble say = bubble(QRectF(14, 524, 316, 130), red, red,
+    Bubble say = art::speechBubble(QRectF(14, 524, 316, 130), red, red,
                         {QStringLiteral("«…куда"), QStringLiteral("сместится"), QStringLiteral("элемент?»")},
                         art::headPoint(man), 36);
     art::drawBubble(p, say);

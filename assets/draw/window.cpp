@@ -15,14 +15,13 @@ using namespace art;
 
 constexpr double pi = 3.14159265358979323846;
 
-QRectF whole(QSize size) { return QRectF(QPointF(0, 0), QSizeF(size)); }
 
 // ---------------------------------------------------------------------------------------------
 // Title picture
 
 void drawTitle(QPainter& p, QSize size)
 {
-    const QRectF all = whole(size);
+    const QRectF all = art::wholePicture(size);
     p.fillRect(all, QColor(2, 4, 18));
     drawNebulaIn(p, all, QColor(20, 60, 200), QColor(60, 150, 255), 21, 1.1);
     drawStars(p, all, 420, 21);
@@ -75,7 +74,7 @@ std::vector<std::pair<QString, QString>> bandRows(quiz::Level level)
 
 void drawLevel(QPainter& p, QSize size, const Level& level)
 {
-    const QRectF all = whole(size);
+    const QRectF all = art::wholePicture(size);
     fillGround(p, all, QColor(6, 8, 66), Ground::Mottled, 3, 0.6);
 
     const QColor red(255, 50, 50);
@@ -242,7 +241,7 @@ void paintBrushDigit(QPainter& p, int digit, const QRectF& box)
 template <int Digit>
 void drawGrade(QPainter& p, QSize size)
 {
-    const QRectF all = whole(size);
+    const QRectF all = art::wholePicture(size);
     drawDeepSpace(p, all, 35, 1.0, QPointF(size.width() * 0.7, size.height() * 0.25));
 
     QFont script = serif(84, true, true);
@@ -259,7 +258,7 @@ void drawGrade(QPainter& p, QSize size)
 
 void drawEnd(QPainter& p, QSize size)
 {
-    const QRectF all = whole(size);
+    const QRectF all = art::wholePicture(size);
     p.fillRect(all, Qt::black);
     {
         Random rnd(39);
