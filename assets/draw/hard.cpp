@@ -457,8 +457,9 @@ void drawQuestion6(QPainter& p, QSize size)
     art::PeriodicTableStyle table;
     table.maxZ = 113;
     table.provisionalSymbols = true;
-    table.groupHeadings = {"Ia",    "IIa",   "IIIb",  "IVb", "Vb",  "VIb",  "VIIb", "VIIIb", "VIIIb",
-                           "VIIIb", "Ib",    "IIb",   "IIIa", "IVa", "Va",  "VIa",  "VIIa", "VIIIa"};
+    // One "VIIIb" over the middle of the triad of columns 8 to 10.
+    table.groupHeadings = {"Ia", "IIa", "IIIb", "IVb", "Vb",   "VIb", "VIIb", "",     "VIIIb",
+                           "",   "Ib",  "IIb",  "IIIa", "IVa", "Va",  "VIa",  "VIIa", "VIIIa"};
     table.color = [=](const art::Element& e) {
         switch (e.kind) {
         case art::ElementClass::Metal: return metal;
