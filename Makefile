@@ -3,7 +3,7 @@
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
-PACKAGES   := cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
+PACKAGES   := cmake g++ make pkg-config qt6-base-dev libgl-dev libjpeg-dev libgtest-dev libbenchmark-dev \
               fonts-paratype fonts-dejavu-core
 BENCH_PACKAGES := xvfb xauth
 
@@ -37,11 +37,26 @@ build: deps
 run: build
 	./$(BUILD)/ui/nuclear-quiz
 
+# The tests run twice: in the Release build, then in a second build made with AddressSanitizer
+# and UndefinedBehaviorSanitizer, where any report fails the test that made it. The random
+# test plays fewer events there, as the sanitizers slow it down.
+SANITIZE_BUILD ?= build-asan
+SANITIZE_ENV := \
+	ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	QUIZ_RANDOM_EVENTS=20000
+
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+	      -DQUIZ_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && env $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
 bench: bench-deps build
-	./$(BUILD)/bench/run-bench.sh $(BUILD)
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	$(BUILD)/bench/run-bench.sh
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -4,6 +4,7 @@
 
 int main(int argc, char** argv)
 {
+    ui::startDecodingPictures();
     QApplication app(argc, argv);
     ui::prepareApplication();
     ui::QuizWindow window;

@@ -9,15 +9,31 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
-#include <QImageReader>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QStyleFactory>
 #include <algorithm>
 #include <atomic>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
+
+#include <jpeglib.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace ui {
 
@@ -62,11 +78,205 @@ void setActiveColour(QPalette& palette, QPalette::ColorRole role, const QColor& 
 
 QString pictureResource(int number) { return QStringLiteral(":/pictures/Image%1.jpg").arg(number); }
 
+// The bytes of an embedded JPEG lie in the program file's read-only data and are not read
+// again once decoded: their pages are handed back, to be read from the file if ever needed.
+void releasePages(const uchar* data, qint64 size)
+{
+#if defined(Q_OS_LINUX)
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + static_cast<std::uintptr_t>(size)) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
+
+struct JpegError {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void jpegFailed(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
+
+// What a decoding thread keeps from one picture to the next: the last two rows decoded and,
+// for each column of the result, its two source columns and the weight of the second.
+struct Scratch {
+    std::vector<uchar> rows[2];
+    std::vector<int> first, second, weight;
+};
+
+// The source row or column, and the weight of the next one in 256ths, that lie under
+// row or column i of `count`, for a source of `sourceCount`.
+void sample(int i, int count, int sourceCount, int& first, int& second, int& weight)
+{
+    const int at = std::max(0, ((2 * i + 1) * sourceCount * 256 / count - 256) / 2);
+    first = std::min(at >> 8, sourceCount - 1);
+    second = std::min(first + 1, sourceCount - 1);
+    weight = at & 0xFF;
+}
+
+// Decodes a JPEG into the picture as the window keeps it. libjpeg decodes at the smallest of
+// its scales, 1/8 to 8/8, that still covers the size shown; the rows are stretched to that
+// size as they come (bilinear, as they shrink by less than half) and kept at two bytes a
+// pixel (RGB565), which halves the memory of the 39 pictures. An ordered dither keeps the
+// smooth skies of the pictures from banding.
+bool decodePicture(const uchar* data, std::size_t size, QSize shown, Scratch& scratch, QImage& picture)
+{
+    jpeg_decompress_struct info{};
+    JpegError error{};
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = jpegFailed;
+    error.manager.output_message = [](j_common_ptr) {};
+    if (setjmp(error.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRX;  // the byte order of QImage::Format_RGB32
+    info.scale_denom = 8;
+    info.scale_num = 8;
+    for (unsigned m = 1; m < 8; ++m)
+        if (info.image_width * m >= 8u * static_cast<unsigned>(shown.width()) &&
+            info.image_height * m >= 8u * static_cast<unsigned>(shown.height())) {
+            info.scale_num = m;
+            break;
+        }
+    jpeg_start_decompress(&info);
+
+    const int sourceWidth = static_cast<int>(info.output_width), sourceHeight = static_cast<int>(info.output_height);
+    const int w = shown.width(), h = shown.height();
+    for (std::vector<uchar>& row : scratch.rows)
+        row.resize(static_cast<std::size_t>(sourceWidth) * 4);
+    scratch.first.resize(static_cast<std::size_t>(w));
+    scratch.second.resize(scratch.first.size());
+    scratch.weight.resize(scratch.first.size());
+    for (std::size_t x = 0; x < scratch.first.size(); ++x)
+        sample(static_cast<int>(x), w, sourceWidth, scratch.first[x], scratch.second[x], scratch.weight[x]);
+
+    static constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    picture = QImage(shown, QImage::Format_RGB16);
+    int decodedRows = 0;
+    for (int y = 0; y < h; ++y) {
+        int y0, y1, fy;
+        sample(y, h, sourceHeight, y0, y1, fy);
+        while (decodedRows <= y1) {  // the rows before y0 are passed over
+            JSAMPROW row = scratch.rows[decodedRows & 1].data();
+            jpeg_read_scanlines(&info, &row, 1);
+            ++decodedRows;
+        }
+        const uchar* top = scratch.rows[y0 & 1].data();
+        const uchar* bottom = scratch.rows[y1 & 1].data();
+        auto* out = reinterpret_cast<quint16*>(picture.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = static_cast<std::size_t>(x);
+            const int fx = scratch.weight[i];
+            const uchar* a = top + scratch.first[i] * 4;
+            const uchar* b = top + scratch.second[i] * 4;
+            const uchar* c = bottom + scratch.first[i] * 4;
+            const uchar* d = bottom + scratch.second[i] * 4;
+            const int wa = (256 - fx) * (256 - fy), wb = fx * (256 - fy), wc = (256 - fx) * fy, wd = fx * fy;
+            auto channel = [&](int k) { return (a[k] * wa + b[k] * wb + c[k] * wc + d[k] * wd) >> 16; };
+            const int dither = bayer[y & 3][x & 3];  // 0..15, a sixteenth of a step each
+            const int red = std::min(255, channel(2) + dither / 2) >> 3;
+            const int green = std::min(255, channel(1) + dither / 4) >> 2;
+            const int blue = std::min(255, channel(0) + dither / 2) >> 3;
+            out[x] = static_cast<quint16>(red << 11 | green << 5 | blue);
+        }
+    }
+    jpeg_destroy_decompress(&info);  // the last source rows are not needed
+    return true;
+}
+
+// Decodes the 39 pictures on helper threads, at the size they are shown at. The decoding
+// needs neither Qt's image plugins nor the application object, so it can begin with the program.
+class PictureDecoder {
+public:
+    explicit PictureDecoder(QSize shown) : shown_(shown), pictures_(39)
+    {
+        for (int n = 1; n <= 39; ++n) {
+            const QResource resource(pictureResource(n));
+            Source& source = sources_.emplace_back();
+            if (resource.compressionAlgorithm() == QResource::NoCompression) {
+                source.data = resource.data();
+                source.size = static_cast<std::size_t>(resource.size());
+                source.embedded = true;
+            } else {
+                source.copy = resource.uncompressedData();
+                source.data = reinterpret_cast<const uchar*>(source.copy.constData());
+                source.size = static_cast<std::size_t>(source.copy.size());
+            }
+        }
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+        for (unsigned t = 0; t < threads; ++t)
+            pool_.emplace_back([this] {
+                Scratch scratch;
+                for (std::size_t i; (i = next_++) < pictures_.size();)
+                    pictures_[i] = decode(sources_[i], scratch);
+            });
+    }
+
+    std::vector<QImage> take()
+    {
+        pool_.clear();  // joins
+#if defined(__GLIBC__)
+        malloc_trim(0);  // what the decoding threads freed goes back to the system
+#endif
+        return std::move(pictures_);
+    }
+
+private:
+    struct Source {
+        const uchar* data = nullptr;
+        std::size_t size = 0;
+        bool embedded = false;  // in the program file, not copied
+        QByteArray copy;
+    };
+
+    QImage decode(const Source& source, Scratch& scratch) const
+    {
+        QImage picture;
+        if (!decodePicture(source.data, source.size, shown_, scratch, picture))
+            return {};
+        if (source.embedded)
+            releasePages(source.data, static_cast<qint64>(source.size));
+        return picture;
+    }
+
+    const QSize shown_;
+    std::vector<Source> sources_;
+    std::vector<QImage> pictures_;
+    std::atomic<std::size_t> next_{0};
+    std::vector<std::jthread> pool_;  // last, so that it is joined before the rest goes
+};
+
+QSize shownPictureSize() { return PictureControl::pictureArea(pixelRect(describe(Control::Image1).place).size()); }
+
+std::mutex earlyDecoderMutex;
+std::unique_ptr<PictureDecoder> earlyDecoder;
+
+std::unique_ptr<PictureDecoder> takeEarlyDecoder()
+{
+    const std::lock_guard lock(earlyDecoderMutex);
+    return std::move(earlyDecoder);
+}
+
 }  // namespace
 
 QColor toQColor(quiz::Colour colour)
 {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+void startDecodingPictures()
+{
+    const std::lock_guard lock(earlyDecoderMutex);
+    if (!earlyDecoder)
+        earlyDecoder = std::make_unique<PictureDecoder>(shownPictureSize());
 }
 
 void prepareApplication()
@@ -95,8 +305,13 @@ QuizWindow::QuizWindow(QWidget* parent) : QWidget(parent), run_(services_)
         QCoreApplication::exit(EXIT_FAILURE);
     });
 
+    // The pictures are decoded on helper threads while the controls are built, unless the
+    // decoding began with the program.
+    std::unique_ptr<PictureDecoder> decoder = takeEarlyDecoder();
+    if (!decoder)
+        decoder = std::make_unique<PictureDecoder>(shownPictureSize());
     buildControls();
-    loadPictures();
+    loadPictures(decoder->take());
     connectHandlers();
     dispatch([this] { run_.formLoad(); });
     control(Control::Command3)->setFocus();
@@ -182,30 +397,10 @@ void QuizWindow::buildControls()
         QWidget::setTabOrder(control(tabbing[i - 1]->name), control(tabbing[i]->name));
 }
 
-void QuizWindow::loadPictures()
+void QuizWindow::loadPictures(std::vector<QImage> pictures)
 {
-    // All pictures are decoded with the window, in parallel and straight to the size shown.
-    std::vector<PictureControl*> targets;
-    for (int n = 1; n <= 39; ++n)
-        targets.push_back(static_cast<PictureControl*>(control(quiz::image(n))));
-    const QSize shown = PictureControl::pictureArea(targets.front()->size());
-    std::vector<QImage> decoded(targets.size());
-    std::atomic<std::size_t> next{0};
-    auto decode = [&] {
-        for (std::size_t i; (i = next++) < decoded.size();) {
-            QImageReader reader(pictureResource(static_cast<int>(i) + 1));
-            reader.setScaledSize(shown);
-            decoded[i] = reader.read();
-        }
-    };
-    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
-    std::vector<std::jthread> pool;
-    for (unsigned t = 0; t < helpers; ++t)
-        pool.emplace_back(decode);
-    decode();
-    pool.clear();
-    for (std::size_t i = 0; i < targets.size(); ++i)
-        targets[i]->setPicture(std::move(decoded[i]));
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        static_cast<PictureControl*>(control(quiz::image(static_cast<int>(i) + 1)))->setPicture(std::move(pictures[i]));
 }
 
 void QuizWindow::connectHandlers()
@@ -245,7 +440,15 @@ void ControlServices::setVisible(Control name, bool visible)
 {
     if (name == Control::Form1)
         throw quiz::ControlError(name, "Visible");
-    control(name)->setVisible(visible);
+    QWidget* widget = control(name);
+    widget->setVisible(visible);
+    // Qt passes the focus on from a widget it hides only when some other widget can take
+    // it; otherwise the hidden button keeps it, and a key press would still click it.
+    if (!visible) {
+        QWidget* focus = widget->window()->focusWidget();
+        if (focus != nullptr && (focus == widget || widget->isAncestorOf(focus)))
+            focus->clearFocus();
+    }
 }
 
 void ControlServices::setEnabled(Control name, bool enabled)

@@ -5,11 +5,18 @@
 #include "quiz/test_run.h"
 #include "quiz/window_services.h"
 
+#include <QImage>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace ui {
+
+// Begins decoding the 39 pictures on helper threads at once, even before the application
+// object exists, so that the decoding runs alongside Qt's own start; the window created
+// next takes them over instead of decoding its own.
+void startDecodingPictures();
 
 // Application-wide set-up the window relies on: the Fusion style, so that buttons are painted
 // in their own colours on every platform, and the program's name and version.
@@ -52,7 +59,7 @@ public:
 private:
     void buildControls();
     void connectHandlers();
-    void loadPictures();
+    void loadPictures(std::vector<QImage> pictures);
     template <typename Handler>
     void dispatch(Handler handler);
 
