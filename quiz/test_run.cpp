@@ -59,8 +59,7 @@ void RunVariables::raiseScore(Level level)
 
 void TestRun::formLoad()
 {
-    for (int n = 2; n <= 39; ++n)
-        window_.hide(image(n));
+    hidePicturesOverTitle();
     for (int n = 1; n <= 3; ++n)
         window_.disable(frame(n));
     for (int n = 1; n <= 7; ++n)
@@ -69,6 +68,17 @@ void TestRun::formLoad()
     window_.hide(Control::Command2);
     window_.disable(Control::Command1);
     window_.disable(Control::Command2);
+    hideProgressCells();
+}
+
+void TestRun::hidePicturesOverTitle()
+{
+    for (int n = 2; n <= 39; ++n)
+        window_.hide(image(n));
+}
+
+void TestRun::hideProgressCells()
+{
     for (int n = 1; n <= questionsPerLevel; ++n)
         window_.hide(progressCell(n));
 }
@@ -178,13 +188,11 @@ void TestRun::markAnswer(Level level, int number)
 
 void TestRun::gradeClick()
 {
-    for (int n = 1; n <= questionsPerLevel; ++n)
-        window_.hide(progressCell(n));
+    hideProgressCells();
     window_.hide(Control::Command1);
     window_.hide(Control::Command2);
     window_.show(Control::Command3);
-    for (int n = 2; n <= 39; ++n)
-        window_.hide(image(n));
+    hidePicturesOverTitle();
     for (int n = 1; n <= questionsPerLevel; ++n)
         window_.setBackColor(progressCell(n), neutralCellColour);
     for (Level level : allLevels)

@@ -42,6 +42,8 @@ public:
     const RunVariables& variables() const { return vars_; }
 
 private:
+    void hidePicturesOverTitle();  // every picture but the title picture Image1
+    void hideProgressCells();
     void lockLevelChoice();
     void showQuestion(Level level, int number);
     void endLevel();
