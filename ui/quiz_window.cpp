@@ -319,8 +319,7 @@ QuizWindow::QuizWindow(QWidget* parent) : QWidget(parent), run_(services_)
 
 void QuizWindow::buildControls()
 {
-    // Containers come before the controls they hold in the description's order of
-    // stacking, so build the frames first.
+    // A control inside a frame needs its frame to exist, so the frames are built first.
     const auto descriptions = controlDescriptions();
     std::vector<const ControlDescription*> order;
     for (const ControlDescription& d : descriptions)
