@@ -50,7 +50,7 @@ constexpr std::array<ControlDescription, 68> controls = {{
     {C::Label13, K::Label, C::Form1, {8160, 7200, 1095, 375}, u"8", 0xDFD6D5, T::Own, 0xFFFFFF, 1200, false, true, true, 24, 58, 0, 0},
     {C::Label14, K::Label, C::Form1, {9240, 7200, 1095, 375}, u"9", 0xDFD6D5, T::Own, 0xFFFFFF, 1200, false, true, true, 25, 57, 0, 0},
     {C::Label15, K::Label, C::Form1, {10320, 7200, 1095, 375}, u"10", 0xDFD6D5, T::Own, 0xFFFFFF, 1200, false, true, true, 26, 56, 0, 0},
-    {C::Label16, K::Label, C::Form1, {3240, 7800, 4935, 375}, creditLine, 0x400000, T::Highlight, 0, 0, false, false, false, 28, 19, 0, 0},
+    {C::Label16, K::Label, C::Form1, {3240, 7800, 4935, 375}, creditLine, 0x400000, T::Highlight, 0, 975, false, false, false, 28, 19, 0, 0},
     {C::Image1, K::Image, C::Form1, {240, 1320, 4455, 4455}, u"", std::nullopt, T::None, 0, 0, false, true, false, -1, 68, 655, 517},
     {C::Image2, K::Image, C::Form1, {240, 1320, 4455, 4455}, u"", std::nullopt, T::None, 0, 0, false, true, false, -1, 67, 674, 650},
     {C::Image3, K::Image, C::Form1, {240, 1320, 4455, 4455}, u"", std::nullopt, T::None, 0, 0, false, true, false, -1, 66, 674, 650},

@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv)
 {
-    ui::startDecodingPictures();
+    ui::startLoadingEarly();
     QApplication app(argc, argv);
     ui::prepareApplication();
     ui::QuizWindow window;

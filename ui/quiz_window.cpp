@@ -9,7 +9,9 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
+#include <QImage>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QResource>
 #include <QScreen>
@@ -25,6 +27,10 @@
 #include <vector>
 
 #include <jpeglib.h>
+
+#if defined(QUIZ_FONTCONFIG)
+#include <fontconfig/fontconfig.h>
+#endif
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -101,11 +107,14 @@ struct JpegError {
 
 [[noreturn]] void jpegFailed(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
 
-// What a decoding thread keeps from one picture to the next: the last two rows decoded and,
-// for each column of the result, its two source columns and the weight of the second.
+// What a decoding thread keeps from one picture to the next: the last two source rows decoded,
+// each also stretched to the width shown, and for each column of the result its two source
+// columns and the weight of the second.
 struct Scratch {
-    std::vector<uchar> rows[2];
+    std::vector<uchar> decoded;
+    std::vector<quint16> stretched[2];  // a row of blue, then of green, then of red, in 256ths
     std::vector<int> first, second, weight;
+    std::vector<unsigned> dither[4];  // the ordered dither of each fourth row, across
 };
 
 // The source row or column, and the weight of the next one in 256ths, that lie under
@@ -119,10 +128,10 @@ void sample(int i, int count, int sourceCount, int& first, int& second, int& wei
 }
 
 // Decodes a JPEG into the picture as the window keeps it. libjpeg decodes at the smallest of
-// its scales, 1/8 to 8/8, that still covers the size shown; the rows are stretched to that
-// size as they come (bilinear, as they shrink by less than half) and kept at two bytes a
-// pixel (RGB565), which halves the memory of the 39 pictures. An ordered dither keeps the
-// smooth skies of the pictures from banding.
+// its scales, 1/8 to 8/8, that still covers the size shown; the result is stretched to that
+// size (bilinear, as it shrinks by less than half: each source row across as it comes, then
+// each pair of rows down) and kept at two bytes a pixel (RGB565), which halves the memory of
+// the 39 pictures. An ordered dither keeps the smooth skies of the pictures from banding.
 bool decodePicture(const uchar* data, std::size_t size, QSize shown, Scratch& scratch, QImage& picture)
 {
     jpeg_decompress_struct info{};
@@ -150,41 +159,53 @@ bool decodePicture(const uchar* data, std::size_t size, QSize shown, Scratch& sc
 
     const int sourceWidth = static_cast<int>(info.output_width), sourceHeight = static_cast<int>(info.output_height);
     const int w = shown.width(), h = shown.height();
-    for (std::vector<uchar>& row : scratch.rows)
-        row.resize(static_cast<std::size_t>(sourceWidth) * 4);
-    scratch.first.resize(static_cast<std::size_t>(w));
-    scratch.second.resize(scratch.first.size());
-    scratch.weight.resize(scratch.first.size());
-    for (std::size_t x = 0; x < scratch.first.size(); ++x)
+    const auto across = static_cast<std::size_t>(w);
+    scratch.decoded.resize(static_cast<std::size_t>(sourceWidth) * 4);
+    for (std::vector<quint16>& row : scratch.stretched)
+        row.resize(across * 3);
+    scratch.first.resize(across);
+    scratch.second.resize(across);
+    scratch.weight.resize(across);
+    for (std::size_t x = 0; x < across; ++x)
         sample(static_cast<int>(x), w, sourceWidth, scratch.first[x], scratch.second[x], scratch.weight[x]);
+    static constexpr unsigned bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    for (std::size_t row = 0; row < 4; ++row) {  // 0..15, a sixteenth of a step each
+        scratch.dither[row].resize(across);
+        for (std::size_t x = 0; x < across; ++x)
+            scratch.dither[row][x] = bayer[row][x & 3];
+    }
 
-    static constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     picture = QImage(shown, QImage::Format_RGB16);
     int decodedRows = 0;
     for (int y = 0; y < h; ++y) {
         int y0, y1, fy;
         sample(y, h, sourceHeight, y0, y1, fy);
         while (decodedRows <= y1) {  // the rows before y0 are passed over
-            JSAMPROW row = scratch.rows[decodedRows & 1].data();
+            JSAMPROW row = scratch.decoded.data();
             jpeg_read_scanlines(&info, &row, 1);
+            quint16* stretched = scratch.stretched[decodedRows & 1].data();
+            for (std::size_t x = 0; x < across; ++x) {
+                const uchar* a = row + scratch.first[x] * 4;
+                const uchar* b = row + scratch.second[x] * 4;
+                const int fx = scratch.weight[x];
+                for (std::size_t k = 0; k < 3; ++k)
+                    stretched[k * across + x] = static_cast<quint16>(a[k] * (256 - fx) + b[k] * fx);
+            }
             ++decodedRows;
         }
-        const uchar* top = scratch.rows[y0 & 1].data();
-        const uchar* bottom = scratch.rows[y1 & 1].data();
+        const quint16* top = scratch.stretched[y0 & 1].data();
+        const quint16* bottom = scratch.stretched[y1 & 1].data();
+        const unsigned* dithers = scratch.dither[y & 3].data();
+        const auto above = static_cast<unsigned>(256 - fy), below = static_cast<unsigned>(fy);
         auto* out = reinterpret_cast<quint16*>(picture.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const std::size_t i = static_cast<std::size_t>(x);
-            const int fx = scratch.weight[i];
-            const uchar* a = top + scratch.first[i] * 4;
-            const uchar* b = top + scratch.second[i] * 4;
-            const uchar* c = bottom + scratch.first[i] * 4;
-            const uchar* d = bottom + scratch.second[i] * 4;
-            const int wa = (256 - fx) * (256 - fy), wb = fx * (256 - fy), wc = (256 - fx) * fy, wd = fx * fy;
-            auto channel = [&](int k) { return (a[k] * wa + b[k] * wb + c[k] * wc + d[k] * wd) >> 16; };
-            const int dither = bayer[y & 3][x & 3];  // 0..15, a sixteenth of a step each
-            const int red = std::min(255, channel(2) + dither / 2) >> 3;
-            const int green = std::min(255, channel(1) + dither / 4) >> 2;
-            const int blue = std::min(255, channel(0) + dither / 2) >> 3;
+        for (std::size_t x = 0; x < across; ++x) {
+            auto channel = [&](std::size_t k) {
+                return (top[k * across + x] * above + bottom[k * across + x] * below) >> 16;
+            };
+            const unsigned dither = dithers[x];
+            const unsigned red = std::min(255u, channel(2) + dither / 2) >> 3;
+            const unsigned green = std::min(255u, channel(1) + dither / 4) >> 2;
+            const unsigned blue = std::min(255u, channel(0) + dither / 2) >> 3;
             out[x] = static_cast<quint16>(red << 11 | green << 5 | blue);
         }
     }
@@ -213,15 +234,13 @@ public:
         }
         const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
         for (unsigned t = 0; t < threads; ++t)
-            pool_.emplace_back([this] {
-                Scratch scratch;
-                for (std::size_t i; (i = next_++) < pictures_.size();)
-                    pictures_[i] = decode(sources_[i], scratch);
-            });
+            pool_.emplace_back([this] { decodeRemaining(); });
     }
 
+    // The pictures, once all are decoded; the calling thread helps with those still waiting.
     std::vector<QImage> take()
     {
+        decodeRemaining();
         pool_.clear();  // joins
 #if defined(__GLIBC__)
         malloc_trim(0);  // what the decoding threads freed goes back to the system
@@ -236,6 +255,13 @@ private:
         bool embedded = false;  // in the program file, not copied
         QByteArray copy;
     };
+
+    void decodeRemaining()
+    {
+        Scratch scratch;
+        for (std::size_t i; (i = next_++) < pictures_.size();)
+            pictures_[i] = decode(sources_[i], scratch);
+    }
 
     QImage decode(const Source& source, Scratch& scratch) const
     {
@@ -256,12 +282,18 @@ private:
 
 QSize shownPictureSize() { return PictureControl::pictureArea(pixelRect(describe(Control::Image1).place).size()); }
 
-std::mutex earlyDecoderMutex;
+std::mutex earlyWorkMutex;
 std::unique_ptr<PictureDecoder> earlyDecoder;
+// fontconfig reads its configuration, some dozens of XML files, when the first font is used;
+// read in advance, it no longer holds up building the controls.
+std::jthread fontConfigurationReader;
 
-std::unique_ptr<PictureDecoder> takeEarlyDecoder()
+// The pictures decoded in advance, if any, once the font configuration has been read.
+std::unique_ptr<PictureDecoder> takeEarlyWork()
 {
-    const std::lock_guard lock(earlyDecoderMutex);
+    const std::lock_guard lock(earlyWorkMutex);
+    if (fontConfigurationReader.joinable())
+        fontConfigurationReader.join();
     return std::move(earlyDecoder);
 }
 
@@ -272,11 +304,15 @@ QColor toQColor(quiz::Colour colour)
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-void startDecodingPictures()
+void startLoadingEarly()
 {
-    const std::lock_guard lock(earlyDecoderMutex);
+    const std::lock_guard lock(earlyWorkMutex);
     if (!earlyDecoder)
         earlyDecoder = std::make_unique<PictureDecoder>(shownPictureSize());
+#if defined(QUIZ_FONTCONFIG)
+    if (!fontConfigurationReader.joinable())
+        fontConfigurationReader = std::jthread([] { FcInit(); });
+#endif
 }
 
 void prepareApplication()
@@ -292,7 +328,8 @@ QuizWindow::QuizWindow(QWidget* parent) : QWidget(parent), run_(services_)
     services_.add(Control::Form1, this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(form.caption));
-    setWindowIcon(QIcon(QString::fromLatin1(form.iconResource)));
+    // Read as XPM straight away: asked to guess the format, Qt would load every image plugin.
+    setWindowIcon(QPixmap::fromImage(QImage(QString::fromLatin1(form.iconResource), "XPM")));
     setFixedSize(pixels(form.clientWidthTwips), pixels(form.clientHeightTwips));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toQColor(form.backColor));
@@ -307,7 +344,7 @@ QuizWindow::QuizWindow(QWidget* parent) : QWidget(parent), run_(services_)
 
     // The pictures are decoded on helper threads while the controls are built, unless the
     // decoding began with the program.
-    std::unique_ptr<PictureDecoder> decoder = takeEarlyDecoder();
+    std::unique_ptr<PictureDecoder> decoder = takeEarlyWork();
     if (!decoder)
         decoder = std::make_unique<PictureDecoder>(shownPictureSize());
     buildControls();
@@ -334,7 +371,7 @@ void QuizWindow::buildControls()
         switch (d->kind) {
         case ControlClass::CommandButton:
         case ControlClass::OptionButton: {
-            auto* button = new QPushButton(toQString(d->caption), parent);
+            auto* button = new QPushButton(parent);
             if (d->kind == ControlClass::OptionButton) {
                 button->setCheckable(true);    // stays pressed while selected
                 button->setAutoExclusive(true);  // one selected option a frame
@@ -347,7 +384,7 @@ void QuizWindow::buildControls()
             break;
         }
         case ControlClass::Frame: {
-            auto* box = new QGroupBox(toQString(d->caption), parent);
+            auto* box = new QGroupBox(parent);
             palette.setColor(QPalette::Window, toQColor(*d->backColor));
             palette.setColor(QPalette::WindowText, toQColor(d->foreColor));
             palette.setColor(QPalette::Text, toQColor(d->foreColor));
@@ -358,7 +395,6 @@ void QuizWindow::buildControls()
         }
         case ControlClass::Label: {
             auto* label = new LabelControl(parent, d->border, d->centred);
-            label->setText(toQString(d->caption));
             label->setBackColor(toQColor(*d->backColor));
             label->setTextColour(d->textColour == TextColour::Highlight
                                      ? QApplication::palette().color(QPalette::Highlight)
@@ -376,6 +412,8 @@ void QuizWindow::buildControls()
             widget->setFont(storedFont(d->fontCentipoints));
         widget->setGeometry(pixelRect(d->place));
         services_.add(d->name, widget);
+        if (d->kind != ControlClass::Image)  // after the font, so that no other font is measured
+            services_.setCaption(d->name, d->caption);
     }
 
     // Stacking: raise every control from the bottom up, so the one numbered 1 ends on top.

@@ -13,10 +13,11 @@
 
 namespace ui {
 
-// Begins decoding the 39 pictures on helper threads at once, even before the application
-// object exists, so that the decoding runs alongside Qt's own start; the window created
-// next takes them over instead of decoding its own.
-void startDecodingPictures();
+// Begins, on helper threads and even before the application object exists, the work of the
+// window that needs neither: decoding the 39 pictures, and reading the system's font
+// configuration. Both then run alongside Qt's own start; the window created next takes the
+// pictures over instead of decoding its own.
+void startLoadingEarly();
 
 // Application-wide set-up the window relies on: the Fusion style, so that buttons are painted
 // in their own colours on every platform, and the program's name and version.
