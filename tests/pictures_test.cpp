@@ -71,7 +71,7 @@ TEST(Pictures, EveryPictureIsABaselineJpegOfItsStoredSize)
 
 TEST(Pictures, IconIs32By32WithTransparency)
 {
-    const QImage icon(QString::fromLatin1(ui::formDescription().iconResource));
+    const QImage icon(ui::formDescription().icon);
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.size(), QSize(32, 32));
     EXPECT_TRUE(icon.hasAlphaChannel());

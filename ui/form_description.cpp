@@ -1,5 +1,7 @@
 #include "ui/form_description.h"
 
+#include "assets/icon/nuclear-quiz.xpm"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -15,7 +17,7 @@ using T = TextColour;
 // The one line under the cells; it runs 6 pixels past the bottom of the window, as designed.
 constexpr std::u16string_view creditLine = u"Тест по ядерной физике · версия " QUIZ_DISPLAY_VERSION;
 
-constexpr FormDescription form = {u"Ядерная физика", 12000, 8085, 0x400000, ":/icon/nuclear-quiz.xpm",
+constexpr FormDescription form = {u"Ядерная физика", 12000, 8085, 0x400000, nuclear_quiz,
                                   "MS Sans Serif"};
 
 // clang-format off

@@ -45,7 +45,7 @@ struct FormDescription {
     std::u16string_view caption;
     int clientWidthTwips, clientHeightTwips;
     quiz::Colour backColor;
-    const char* iconResource;
+    const char* const* icon;  // 32 x 32, pixel by pixel as XPM
     const char* fontFamily;  // the family every stored font names; the window shows a stand-in
 };
 

@@ -328,8 +328,7 @@ QuizWindow::QuizWindow(QWidget* parent) : QWidget(parent), run_(services_)
     services_.add(Control::Form1, this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(form.caption));
-    // Read as XPM straight away: asked to guess the format, Qt would load every image plugin.
-    setWindowIcon(QPixmap::fromImage(QImage(QString::fromLatin1(form.iconResource), "XPM")));
+    setWindowIcon(QPixmap(form.icon));
     setFixedSize(pixels(form.clientWidthTwips), pixels(form.clientHeightTwips));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toQColor(form.backColor));
