@@ -219,19 +219,6 @@ class PictureDecoder {
 public:
     explicit PictureDecoder(QSize shown) : shown_(shown), pictures_(39)
     {
-        for (int n = 1; n <= 39; ++n) {
-            const QResource resource(pictureResource(n));
-            Source& source = sources_.emplace_back();
-            if (resource.compressionAlgorithm() == QResource::NoCompression) {
-                source.data = resource.data();
-                source.size = static_cast<std::size_t>(resource.size());
-                source.embedded = true;
-            } else {
-                source.copy = resource.uncompressedData();
-                source.data = reinterpret_cast<const uchar*>(source.copy.constData());
-                source.size = static_cast<std::size_t>(source.copy.size());
-            }
-        }
         const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
         for (unsigned t = 0; t < threads; ++t)
             pool_.emplace_back([this] { decodeRemaining(); });
@@ -249,32 +236,29 @@ public:
     }
 
 private:
-    struct Source {
-        const uchar* data = nullptr;
-        std::size_t size = 0;
-        bool embedded = false;  // in the program file, not copied
-        QByteArray copy;
-    };
-
     void decodeRemaining()
     {
         Scratch scratch;
         for (std::size_t i; (i = next_++) < pictures_.size();)
-            pictures_[i] = decode(sources_[i], scratch);
+            pictures_[i] = decode(static_cast<int>(i) + 1, scratch);
     }
 
-    QImage decode(const Source& source, Scratch& scratch) const
+    QImage decode(int number, Scratch& scratch) const
     {
+        const QResource resource(pictureResource(number));
+        const bool embedded = resource.compressionAlgorithm() == QResource::NoCompression;
+        const QByteArray uncompressed = embedded ? QByteArray() : resource.uncompressedData();
+        const uchar* data = embedded ? resource.data() : reinterpret_cast<const uchar*>(uncompressed.constData());
+        const auto size = static_cast<std::size_t>(embedded ? resource.size() : uncompressed.size());
         QImage picture;
-        if (!decodePicture(source.data, source.size, shown_, scratch, picture))
+        if (!decodePicture(data, size, shown_, scratch, picture))
             return {};
-        if (source.embedded)
-            releasePages(source.data, static_cast<qint64>(source.size));
+        if (embedded)  // in the program file, and not read again
+            releasePages(data, static_cast<qint64>(size));
         return picture;
     }
 
     const QSize shown_;
-    std::vector<Source> sources_;
     std::vector<QImage> pictures_;
     std::atomic<std::size_t> next_{0};
     std::vector<std::jthread> pool_;  // last, so that it is joined before the rest goes
