@@ -2,11 +2,12 @@
 
 #include "support/window_driver.h"
 #include "ui/form_description.h"
+#include "ui/widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
-#include <QGroupBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using quiz::Control;
@@ -54,6 +55,28 @@ TEST(QuizWindow, ControlsSitWhereTheyWereDesigned)
         EXPECT_EQ(w->objectName().toStdString(), quiz::controlName(d.name));
         EXPECT_EQ(w->parentWidget(), window.control(d.container)) << quiz::controlName(d.name);
     }
+}
+
+// What a control shows as its caption, whatever its class.
+QString captionOf(QWidget* w)
+{
+    if (auto* button = qobject_cast<QPushButton*>(w))
+        return button->text();
+    if (auto* frame = dynamic_cast<ui::FrameControl*>(w))
+        return frame->caption();
+    if (auto* label = dynamic_cast<ui::LabelControl*>(w))
+        return label->text();
+    return {};
+}
+
+TEST(QuizWindow, EveryControlStartsWithItsStoredCaption)
+{
+    WindowDriver driver;
+    for (const ui::ControlDescription& d : ui::controlDescriptions())
+        EXPECT_EQ(captionOf(driver.window().control(d.name)),
+                  QString::fromUtf16(d.caption.data(), static_cast<qsizetype>(d.caption.size())))
+            << quiz::controlName(d.name);
+    EXPECT_EQ(captionOf(driver.window().control(Control::Frame3)), QStringLiteral("варианты ответов"));
 }
 
 TEST(QuizWindow, HighestNumberedVisiblePictureIsTheOneSeen)

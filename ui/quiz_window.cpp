@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
-#include <QGroupBox>
 #include <QIcon>
 #include <QImage>
 #include <QMessageBox>
@@ -367,13 +366,9 @@ void QuizWindow::buildControls()
             break;
         }
         case ControlClass::Frame: {
-            auto* box = new QGroupBox(parent);
             palette.setColor(QPalette::Window, toQColor(*d->backColor));
             palette.setColor(QPalette::WindowText, toQColor(d->foreColor));
-            palette.setColor(QPalette::Text, toQColor(d->foreColor));
-            box->setAutoFillBackground(true);
-            box->setFocusPolicy(Qt::NoFocus);
-            widget = box;
+            widget = new FrameControl(parent);
             break;
         }
         case ControlClass::Label: {
@@ -483,8 +478,8 @@ void ControlServices::setCaption(Control name, std::u16string_view caption)
     QWidget* widget = control(name);
     if (auto* button = qobject_cast<QPushButton*>(widget))
         button->setText(toQString(caption));
-    else if (auto* box = qobject_cast<QGroupBox*>(widget))
-        box->setTitle(toQString(caption));
+    else if (auto* frame = dynamic_cast<FrameControl*>(widget))
+        frame->setCaption(toQString(caption));
     else if (auto* label = dynamic_cast<LabelControl*>(widget))
         label->setText(toQString(caption));
     else

@@ -55,6 +55,35 @@ void LabelControl::paintEvent(QPaintEvent*)
     painter.drawText(inside.adjusted(2, 0, -2, 0), flags, text_);
 }
 
+FrameControl::FrameControl(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void FrameControl::setCaption(const QString& caption)
+{
+    if (caption_ == caption)
+        return;
+    caption_ = caption;
+    setAccessibleName(caption);
+    update();
+}
+
+void FrameControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // The border starts a little below the caption's line; a faint light line, a fainter shade within.
+    const int captionHeight = fontMetrics().height();
+    const QRectF border = QRectF(rect()).adjusted(1.5, captionHeight + 4.5, -0.5, -0.5);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(115, 115, 115, 51));
+    painter.setBrush(QColor(0, 0, 0, 4));
+    painter.drawRoundedRect(border, 2, 2);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRect(0, 1, width(), captionHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+}
+
 PictureControl::PictureControl(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);

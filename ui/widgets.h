@@ -1,5 +1,5 @@
 #pragma once
-// The two control classes that plain Qt widgets don't cover as the window needs them.
+// The control classes that plain Qt widgets don't cover as the window needs them.
 
 #include <QColor>
 #include <QFrame>
@@ -29,6 +29,23 @@ private:
     QColor fore_;
     bool border_;
     bool centred_;
+};
+
+// A frame: its caption at the top left, above a thin rounded border around what it holds.
+// Painted here in the style's manner rather than by QGroupBox, whose border is an image that
+// Qt reads only after loading every image plugin, at a cost to the window's first paint.
+class FrameControl : public QWidget {
+public:
+    explicit FrameControl(QWidget* parent);
+
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
 };
 
 // A picture stretched to fill its control, inside a single-line border.
