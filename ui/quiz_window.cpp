@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
 #include <QMessageBox>
@@ -329,7 +330,13 @@ QuizWindow::QuizWindow(QWidget* parent) : QWidget(parent), run_(services_)
     std::unique_ptr<PictureDecoder> decoder = takeEarlyWork();
     if (!decoder)
         decoder = std::make_unique<PictureDecoder>(shownPictureSize());
-    buildControls();
+    {
+        // Qt fills its font database from fontconfig's list of fonts when a text is first
+        // measured; filled on a helper thread while the controls are built, it is ready for
+        // the first paint.
+        const std::jthread fontDatabaseFiller([] { QFontDatabase::families(); });
+        buildControls();
+    }
     loadPictures(decoder->take());
     connectHandlers();
     dispatch([this] { run_.formLoad(); });
