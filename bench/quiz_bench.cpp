@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 using quiz::Control;
 using Clock = std::chrono::steady_clock;
@@ -93,19 +94,22 @@ void clickAndRepaint(benchmark::State& state)
     }
     clicks.push_back(Control::Command1);
 
-    double slowest = 0;
+    std::vector<double> took;
     for (auto _ : state) {
         double total = 0;
         for (Control c : clicks) {
             const auto start = Clock::now();
             click(c);
-            const double took = seconds(Clock::now() - start);
-            total += took;
-            slowest = std::max(slowest, took);
+            took.push_back(seconds(Clock::now() - start));
+            total += took.back();
         }
         state.SetIterationTime(total / static_cast<double>(clicks.size()));
     }
-    state.counters["slowest_ms"] = slowest * 1000;
+    // The slowest click, and the time that 99 clicks in 100 stay within: the slowest alone
+    // also measures the moments when the machine itself stalls.
+    std::sort(took.begin(), took.end());
+    state.counters["p99_ms"] = took[took.size() * 99 / 100] * 1000;
+    state.counters["slowest_ms"] = took.back() * 1000;
 }
 BENCHMARK(clickAndRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -213,8 +213,10 @@ bool decodePicture(const uchar* data, std::size_t size, QSize shown, Scratch& sc
     return true;
 }
 
-// Decodes the 39 pictures on helper threads, at the size they are shown at. The decoding
-// needs neither Qt's image plugins nor the application object, so it can begin with the program.
+// Decodes the 39 pictures on up to four helper threads, at the size they are shown at; the
+// thread that takes the pictures decodes those still waiting. More helpers would slow Qt's own
+// start, which the decoding runs beside. The decoding needs neither Qt's image plugins nor the
+// application object, so it can begin with the program.
 class PictureDecoder {
 public:
     explicit PictureDecoder(QSize shown) : shown_(shown), pictures_(39)
