@@ -334,8 +334,8 @@ QuizWindow::QuizWindow(QWidget* parent) : QWidget(parent), run_(services_)
         decoder = std::make_unique<PictureDecoder>(shownPictureSize());
     {
         // Qt fills its font database from fontconfig's list of fonts when a text is first
-        // measured; filled on a helper thread while the controls are built, it is ready for
-        // the first paint.
+        // measured; filled on a helper thread while the controls are built (its functions are
+        // thread-safe), it is ready for the first paint.
         const std::jthread fontDatabaseFiller([] { QFontDatabase::families(); });
         buildControls();
     }
