@@ -6,10 +6,12 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace art {
 
@@ -2865,6 +2867,32 @@ void photoFinish(QPainter& p, const QRectF& area, quint32 seed, double vignette)
     p.restore();
 }
 
+// A portrait's clothes are symmetric about its middle line, x = 50.
+
+// A closed shape given by its left half's corners, and its mirror image on the right.
+QPainterPath mirroredPair(std::initializer_list<QPointF> leftCorners)
+{
+    QPolygonF left(leftCorners), right;
+    for (const QPointF& c : left)
+        right << QPointF(100 - c.x(), c.y());
+    QPainterPath path;
+    for (const QPolygonF& shape : {left, right}) {
+        path.addPolygon(shape);
+        path.closeSubpath();
+    }
+    return path;
+}
+
+// A trapezoid centred on the middle line: its top and bottom edges and their widths.
+QPainterPath centredTrapezoid(double top, double topWidth, double bottom, double bottomWidth)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF({QPointF(50 - topWidth / 2, top), QPointF(50 + topWidth / 2, top),
+                               QPointF(50 + bottomWidth / 2, bottom), QPointF(50 - bottomWidth / 2, bottom)}));
+    path.closeSubpath();
+    return path;
+}
+
 void shoulders(const PortraitFrame& f, double top, double width, int tone)
 {
     const double H = f.height();
@@ -2922,48 +2950,13 @@ void drawPortrait(QPainter& p, QRectF frame, PortraitKind kind)
             // Neck, dark coat, wing collar, bow tie.
             f.fill(rectPath(QRectF(41, neckTop, 18, 14)), grey(185));
             shoulders(f, neckTop + 10, 96, 70);
-            QPainterPath shirt;
-            shirt.moveTo(39, neckTop + 10);
-            shirt.lineTo(61, neckTop + 10);
-            shirt.lineTo(56, H + 2);
-            shirt.lineTo(44, H + 2);
-            shirt.closeSubpath();
-            f.fill(shirt, grey(240));
-            QPainterPath lapels;
-            lapels.moveTo(38, neckTop + 10);
-            lapels.lineTo(47, H + 2);
-            lapels.lineTo(30, H + 2);
-            lapels.lineTo(26, neckTop + 16);
-            lapels.closeSubpath();
-            lapels.moveTo(62, neckTop + 10);
-            lapels.lineTo(53, H + 2);
-            lapels.lineTo(70, H + 2);
-            lapels.lineTo(74, neckTop + 16);
-            lapels.closeSubpath();
-            f.fill(lapels, grey(55));
+            f.fill(centredTrapezoid(neckTop + 10, 22, H + 2, 12), grey(240));  // the shirt
+            f.fill(mirroredPair({{38, neckTop + 10}, {47, H + 2}, {30, H + 2}, {26, neckTop + 16}}), grey(55));  // lapels
             // The upright collar and its turned-down wings.
             QPainterPath collar = rectPath(QRectF(40, neckTop + 2, 20, 10), 1);
             f.fill(collar, grey(245));
-            QPainterPath wings;
-            wings.moveTo(49, neckTop + 9);
-            wings.lineTo(41, neckTop + 12);
-            wings.lineTo(43, neckTop + 16);
-            wings.closeSubpath();
-            wings.moveTo(51, neckTop + 9);
-            wings.lineTo(59, neckTop + 12);
-            wings.lineTo(57, neckTop + 16);
-            wings.closeSubpath();
-            f.fill(wings, grey(250), 1.8);
-            QPainterPath bow;
-            bow.moveTo(50, neckTop + 13);
-            bow.lineTo(42, neckTop + 9.5);
-            bow.lineTo(42, neckTop + 17);
-            bow.closeSubpath();
-            bow.moveTo(50, neckTop + 13);
-            bow.lineTo(58, neckTop + 9.5);
-            bow.lineTo(58, neckTop + 17);
-            bow.closeSubpath();
-            f.fill(bow, grey(30), 1.5);
+            f.fill(mirroredPair({{49, neckTop + 9}, {41, neckTop + 12}, {43, neckTop + 16}}), grey(250), 1.8);
+            f.fill(mirroredPair({{50, neckTop + 13}, {42, neckTop + 9.5}, {42, neckTop + 17}}), grey(30), 1.5);  // bow
             f.fill(ellipsePath(QPointF(50, neckTop + 13), 2, 2.4), grey(20), 1.2);
             portraitHead(f, s);
         }
@@ -2990,13 +2983,7 @@ void drawPortrait(QPainter& p, QRectF frame, PortraitKind kind)
             s.hair = 200;
             const double neckTop = s.c.y() + s.ry * 0.8;
             shoulders(f, neckTop + 6, 100, 45);
-            QPainterPath shirt;
-            shirt.moveTo(40, neckTop + 6);
-            shirt.lineTo(60, neckTop + 6);
-            shirt.lineTo(54, H + 2);
-            shirt.lineTo(46, H + 2);
-            shirt.closeSubpath();
-            f.fill(shirt, grey(225));
+            f.fill(centredTrapezoid(neckTop + 6, 20, H + 2, 8), grey(225));  // the shirt
             portraitHead(f, s);
         }
         photoFinish(p, area, 23, 0.35);
@@ -3032,61 +3019,17 @@ void drawPortrait(QPainter& p, QRectF frame, PortraitKind kind)
             f.fill(rectPath(QRectF(41, neckTop, 18, 12)), grey(175));
             shoulders(f, neckTop + 9, 104, 60);
             // Shirt, tie, waistcoat, jacket lapels.
-            QPainterPath shirt;
-            shirt.moveTo(40, neckTop + 7);
-            shirt.lineTo(60, neckTop + 7);
-            shirt.lineTo(57, H + 2);
-            shirt.lineTo(43, H + 2);
-            shirt.closeSubpath();
-            f.fill(shirt, grey(235));
-            QPainterPath collar;
-            collar.moveTo(50, neckTop + 12);
-            collar.lineTo(40, neckTop + 6);
-            collar.lineTo(42, neckTop + 15);
-            collar.closeSubpath();
-            collar.moveTo(50, neckTop + 12);
-            collar.lineTo(60, neckTop + 6);
-            collar.lineTo(58, neckTop + 15);
-            collar.closeSubpath();
-            QPainterPath tie;
-            tie.moveTo(48, neckTop + 12);
-            tie.lineTo(52, neckTop + 12);
-            tie.lineTo(54, H + 2);
-            tie.lineTo(46, H + 2);
-            tie.closeSubpath();
-            f.fill(tie, grey(70), 1.6);
+            f.fill(centredTrapezoid(neckTop + 7, 20, H + 2, 14), grey(235));  // the shirt
+            f.fill(centredTrapezoid(neckTop + 12, 4, H + 2, 8), grey(70), 1.6);  // the tie
             f.fill(rectPath(QRectF(47.5, neckTop + 10, 5, 4), 1), grey(60), 1.4);
-            f.fill(collar, grey(245), 1.6);
-            QPainterPath waistcoat;
-            waistcoat.moveTo(41, neckTop + 16);
-            waistcoat.lineTo(49, neckTop + 32);
-            waistcoat.lineTo(49, H + 2);
-            waistcoat.lineTo(34, H + 2);
-            waistcoat.lineTo(34, neckTop + 18);
-            waistcoat.closeSubpath();
-            waistcoat.moveTo(59, neckTop + 16);
-            waistcoat.lineTo(51, neckTop + 32);
-            waistcoat.lineTo(51, H + 2);
-            waistcoat.lineTo(66, H + 2);
-            waistcoat.lineTo(66, neckTop + 18);
-            waistcoat.closeSubpath();
-            f.fill(waistcoat, grey(95), 1.6);
+            f.fill(mirroredPair({{50, neckTop + 12}, {40, neckTop + 6}, {42, neckTop + 15}}), grey(245), 1.6);  // collar
+            f.fill(mirroredPair({{41, neckTop + 16}, {49, neckTop + 32}, {49, H + 2}, {34, H + 2}, {34, neckTop + 18}}),
+                   grey(95), 1.6);  // waistcoat
             QPainterPath buttons;
             for (int i = 0; i < 3; ++i)
                 buttons.addEllipse(QPointF(47.2, neckTop + 36 + i * 6), 0.9, 0.9);
             f.fill(buttons, grey(200), 0.8);
-            QPainterPath lapels;
-            lapels.moveTo(38, neckTop + 8);
-            lapels.lineTo(40, H + 2);
-            lapels.lineTo(24, H + 2);
-            lapels.lineTo(26, neckTop + 14);
-            lapels.closeSubpath();
-            lapels.moveTo(62, neckTop + 8);
-            lapels.lineTo(60, H + 2);
-            lapels.lineTo(76, H + 2);
-            lapels.lineTo(74, neckTop + 14);
-            lapels.closeSubpath();
-            f.fill(lapels, grey(50), 1.6);
+            f.fill(mirroredPair({{38, neckTop + 8}, {40, H + 2}, {24, H + 2}, {26, neckTop + 14}}), grey(50), 1.6);  // lapels
             portraitHead(f, s);
         }
         photoFinish(p, area, 37, 0.3);
