@@ -43,7 +43,7 @@ TEST(WindowPictures, EveryPictureLooksAsQtDecodesIt)
     constexpr int block = 5;
     for (int n = 1; n <= 39; ++n) {
         const QImage shown = pictures[static_cast<std::size_t>(n - 1)].convertToFormat(QImage::Format_RGB32);
-        const QImage reference = QImage(QStringLiteral(":/pictures/Image%1.jpg").arg(n))
+        const QImage reference = QImage(ui::pictureResource(n))
                                      .convertToFormat(QImage::Format_RGB32)
                                      .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         ASSERT_EQ(reference.size(), QSize(295, 295)) << "Image" << n;

@@ -82,8 +82,6 @@ void setActiveColour(QPalette& palette, QPalette::ColorRole role, const QColor& 
     palette.setColor(QPalette::Inactive, role, colour);
 }
 
-QString pictureResource(int number) { return QStringLiteral(":/pictures/Image%1.jpg").arg(number); }
-
 // The bytes of an embedded JPEG lie in the program file's read-only data and are not read
 // again once decoded: their pages are handed back, to be read from the file if ever needed.
 void releasePages(const uchar* data, qint64 size)
@@ -284,6 +282,8 @@ std::unique_ptr<PictureDecoder> takeEarlyWork()
 }
 
 }  // namespace
+
+QString pictureResource(int number) { return QStringLiteral(":/pictures/Image%1.jpg").arg(number); }
 
 QColor toQColor(quiz::Colour colour)
 {

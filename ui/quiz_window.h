@@ -69,6 +69,9 @@ private:
     FailureHandler failureHandler_;
 };
 
+// Where picture `number` (1 to 39) is embedded in the program, as a JPEG.
+QString pictureResource(int number);
+
 // The colour of a stored 0x00BBGGRR value.
 QColor toQColor(quiz::Colour colour);
 
