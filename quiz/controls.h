@@ -48,4 +48,7 @@ constexpr Control option(int n) { return detail::numbered(Control::Option1, 7, n
 constexpr Control label(int n) { return detail::numbered(Control::Label1, 16, n); }
 constexpr Control image(int n) { return detail::numbered(Control::Image1, 39, n); }
 
+// The number of a picture control: 39 for Image39.
+constexpr int imageNumber(Control picture) { return static_cast<int>(picture) - static_cast<int>(Control::Image1) + 1; }
+
 }  // namespace quiz

@@ -1,81 +1,105 @@
-// The 39 pictures as the window holds them: decoded with the window, or from the start of
-// the program, each at the size of the picture square less its border.
+// The 39 pictures as the window makes them from its embedded JPEGs: at the size the screen
+// shows them, close to the JPEG resized with a good filter, and made again when the window
+// comes to a screen of another density.
 
-#include "ui/quiz_window.h"
-#include "ui/widgets.h"
+#include "support/window_driver.h"
+#include "ui/picture_store.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <QResource>
 #include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <set>
 
 namespace {
 
-std::vector<QImage> picturesOf(const ui::QuizWindow& window)
+QImage jpegResized(int number, QSize size)
 {
-    std::vector<QImage> pictures;
-    for (int n = 1; n <= 39; ++n)
-        pictures.push_back(static_cast<ui::PictureControl*>(window.control(quiz::image(n)))->picture());
-    return pictures;
+    return QImage(ui::pictureResource(number))
+        .convertToFormat(QImage::Format_RGB32)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-TEST(WindowPictures, EveryPictureIsDecodedAtTheSizeShown)
+// The mean difference, in levels of each colour channel.
+double meanDifference(const QImage& a, const QImage& b)
 {
-    ui::QuizWindow window;
-    const std::vector<QImage> pictures = picturesOf(window);
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+std::span<const uchar> embeddedJpeg(int number)
+{
+    const QResource resource(ui::pictureResource(number));
+    EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
+    return {resource.data(), static_cast<std::size_t>(resource.size())};
+}
+
+TEST(WindowPictures, EveryPictureLooksLikeItsJpegResized)
+{
+    const QSize shown(295, 295);
     for (int n = 1; n <= 39; ++n) {
-        const QImage& picture = pictures[static_cast<std::size_t>(n - 1)];
-        EXPECT_EQ(picture.size(), QSize(295, 295)) << "Image" << n;
-        // Not a blank: a decoded picture has many colours.
-        std::set<QRgb> colours;
-        for (int y = 0; y < picture.height(); y += 7)
-            for (int x = 0; x < picture.width(); x += 7)
+        const QImage picture = ui::decodePicture(embeddedJpeg(n), shown);
+        ASSERT_EQ(picture.size(), shown) << "Image" << n;
+        EXPECT_LT(meanDifference(picture, jpegResized(n, shown)), 3.0) << "Image" << n;
+        std::set<QRgb> colours;  // not a blank
+        for (int y = 0; y < shown.height(); y += 7)
+            for (int x = 0; x < shown.width(); x += 7)
                 colours.insert(picture.pixel(x, y));
         EXPECT_GT(colours.size(), 20u) << "Image" << n;
     }
+    EXPECT_TRUE(ui::decodePicture(std::span<const uchar>(), shown).isNull()) << "no JPEG";
 }
 
-// The window's own decoding against Qt's, scaled smoothly to the same size: compared in
-// blocks of 5 x 5 pixels, so that the dither and the two ways of scaling do not count.
-TEST(WindowPictures, EveryPictureLooksAsQtDecodesIt)
+// Pictures asked for at one size, then all made by the helper, then asked for at another size
+// while the helper is still at work: each comes at the size asked, as the JPEG decodes.
+TEST(WindowPictures, StoreMakesEachPictureAtTheSizeLastAskedFor)
 {
-    ui::QuizWindow window;
-    const std::vector<QImage> pictures = picturesOf(window);
-    constexpr int block = 5;
-    for (int n = 1; n <= 39; ++n) {
-        const QImage shown = pictures[static_cast<std::size_t>(n - 1)].convertToFormat(QImage::Format_RGB32);
-        const QImage reference = QImage(ui::pictureResource(n))
-                                     .convertToFormat(QImage::Format_RGB32)
-                                     .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        ASSERT_EQ(reference.size(), QSize(295, 295)) << "Image" << n;
-        double sum = 0;
-        int worst = 0, blocks = 0;
-        for (int by = 0; by + block <= shown.height(); by += block)
-            for (int bx = 0; bx + block <= shown.width(); bx += block) {
-                int difference = 0;
-                for (int shift : {16, 8, 0}) {
-                    int own = 0, qt = 0;
-                    for (int y = by; y < by + block; ++y)
-                        for (int x = bx; x < bx + block; ++x) {
-                            own += (shown.pixel(x, y) >> shift) & 0xFF;
-                            qt += (reference.pixel(x, y) >> shift) & 0xFF;
-                        }
-                    difference = std::max(difference, std::abs(own - qt) / (block * block));
-                }
-                sum += difference;
-                worst = std::max(worst, difference);
-                ++blocks;
+    ui::PictureStore store;
+    const QSize small(295, 295), large(590, 590);
+    EXPECT_EQ(store.picture(7, small), ui::decodePicture(embeddedJpeg(7), small));
+    store.makeTheRest();
+    for (int n = 1; n <= 39; ++n)
+        EXPECT_EQ(store.picture(n, small), ui::decodePicture(embeddedJpeg(n), small)) << "Image" << n;
+
+    EXPECT_EQ(store.picture(39, large), ui::decodePicture(embeddedJpeg(39), large));
+    for (int n = 1; n <= 39; ++n)
+        EXPECT_EQ(store.picture(n, large).size(), large) << "Image" << n;
+    EXPECT_EQ(store.picture(1, small).size(), small) << "and back";
+}
+
+// The window moved from an ordinary screen to one twice as dense (the test runs on two
+// such screens): its picture is made anew for the denser screen, not stretched.
+TEST(WindowPictures, PicturesFollowTheWindowToADenserScreen)
+{
+    quiztest::WindowDriver driver;
+    ui::QuizWindow& window = driver.window();
+    auto moveTo = [&](const QString& name) {
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->name() == name) {
+                window.windowHandle()->setScreen(screen);
+                window.move(screen->geometry().topLeft() + QPoint(20, 20));
+                QCoreApplication::processEvents();
+                return;
             }
-        EXPECT_LT(sum / blocks, 8.0) << "Image" << n;
-        EXPECT_LT(worst, 48) << "Image" << n;
+        FAIL() << "no screen " << name.toStdString() << " (QT_QPA_PLATFORM=" << qgetenv("QT_QPA_PLATFORM").toStdString() << ")";
+    };
+    for (const auto& [screen, ratio] : {std::pair{QStringLiteral("ordinary"), 1}, std::pair{QStringLiteral("dense"), 2}}) {
+        moveTo(screen);
+        ASSERT_EQ(window.devicePixelRatio(), ratio);
+        const QImage shot = window.grab().toImage();
+        ASSERT_EQ(shot.size(), window.size() * ratio);
+        const QRect area = QRect(QPoint(16, 88) * ratio, QSize(297, 297) * ratio).adjusted(ratio, ratio, -ratio, -ratio);
+        EXPECT_LT(meanDifference(shot.copy(area), jpegResized(1, area.size())), 3.0) << screen.toStdString();
     }
-}
-
-TEST(WindowPictures, DecodingFromTheStartOfTheProgramGivesTheSamePictures)
-{
-    ui::startLoadingEarly();
-    ui::QuizWindow early;  // takes the pictures decoded in advance
-    ui::QuizWindow own;    // decodes its own
-    EXPECT_EQ(picturesOf(early), picturesOf(own));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include "quiz/test_run.h"
 #include "quiz/window_services.h"
+#include "ui/picture_store.h"
 
-#include <QImage>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -13,10 +13,8 @@
 
 namespace ui {
 
-// Begins, on helper threads and even before the application object exists, the work of the
-// window that needs neither: decoding the 39 pictures, and reading the system's font
-// configuration. Both then run alongside Qt's own start; the window created next takes the
-// pictures over instead of decoding its own.
+// Begins, on a helper thread and even before the application object exists, reading the
+// system's font configuration, which then runs alongside Qt's own start.
 void startLoadingEarly();
 
 // Application-wide set-up the window relies on: the Fusion style, so that buttons are painted
@@ -57,20 +55,21 @@ public:
     // Shows the window centred on its screen.
     void showCentred();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void buildControls();
     void connectHandlers();
-    void loadPictures(std::vector<QImage> pictures);
     template <typename Handler>
     void dispatch(Handler handler);
 
+    PictureStore pictures_;
+    bool makingTheRest_ = false;
     ControlServices services_;
     quiz::TestRun run_;
     FailureHandler failureHandler_;
 };
-
-// Where picture `number` (1 to 39) is embedded in the program, as a JPEG.
-QString pictureResource(int number);
 
 // The colour of a stored 0x00BBGGRR value.
 QColor toQColor(quiz::Colour colour);

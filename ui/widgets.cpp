@@ -1,12 +1,65 @@
 #include "ui/widgets.h"
 
+#include "ui/picture_store.h"
+
 #include <QPainter>
+
+#include <algorithm>
 
 namespace ui {
 
 namespace {
+
 const QColor borderColour(Qt::black);
+
+// While it lives, the painter draws in the device pixels of the widget's window, so that
+// borders fall on whole device pixels at any scale; texts are drawn once it has gone.
+class DevicePixelPainting {
+public:
+    DevicePixelPainting(QPainter& painter, const QWidget* widget)
+        : painter_(painter), ratio_(painter.device()->devicePixelRatio()), box_(devicePixels(widget, ratio_))
+    {
+        const QPoint offset = widget->mapTo(widget->window(), QPoint(0, 0));
+        painter_.save();
+        painter_.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_) *
+                                   QTransform::fromTranslate(-offset.x(), -offset.y()));
+    }
+    ~DevicePixelPainting() { painter_.restore(); }
+    DevicePixelPainting(const DevicePixelPainting&) = delete;
+    DevicePixelPainting& operator=(const DevicePixelPainting&) = delete;
+
+    qreal ratio() const { return ratio_; }
+    // The widget's device pixels.
+    QRect box() const { return box_; }
+    int line() const { return borderThickness(ratio_); }
+
+    // A single-line border just inside `box`, the same thickness on every side.
+    void drawBorder(const QRect& box) const
+    {
+        const int t = line();
+        painter_.fillRect(QRect(box.left(), box.top(), box.width(), t), borderColour);
+        painter_.fillRect(QRect(box.left(), box.bottom() - t + 1, box.width(), t), borderColour);
+        painter_.fillRect(QRect(box.left(), box.top() + t, t, box.height() - 2 * t), borderColour);
+        painter_.fillRect(QRect(box.right() - t + 1, box.top() + t, t, box.height() - 2 * t), borderColour);
+    }
+
+private:
+    QPainter& painter_;
+    qreal ratio_;
+    QRect box_;
+};
+
+}  // namespace
+
+QRect devicePixels(const QWidget* control, qreal ratio)
+{
+    const QRect place(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    const QPoint topLeft(qRound(place.left() * ratio), qRound(place.top() * ratio));
+    const QPoint end(qRound((place.right() + 1) * ratio), qRound((place.bottom() + 1) * ratio));
+    return QRect(topLeft, end - QPoint(1, 1));
 }
+
+int borderThickness(qreal ratio) { return std::max(1, qRound(ratio)); }
 
 LabelControl::LabelControl(QWidget* parent, bool border, bool centred)
     : QWidget(parent), border_(border), centred_(centred)
@@ -40,19 +93,19 @@ void LabelControl::setTextColour(const QColor& colour)
 void LabelControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), back_);
-    QRect inside = rect();
-    if (border_) {
-        painter.setPen(borderColour);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        inside.adjust(1, 1, -1, -1);
+    {
+        const DevicePixelPainting device(painter, this);
+        painter.fillRect(device.box(), back_);
+        if (border_)
+            device.drawBorder(device.box());
     }
     if (text_.isEmpty())
         return;
     painter.setPen(fore_);
     painter.setFont(font());
     const int flags = Qt::TextWordWrap | (centred_ ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
-    painter.drawText(inside.adjusted(2, 0, -2, 0), flags, text_);
+    const int margin = border_ ? 3 : 2;
+    painter.drawText(rect().adjusted(margin, border_ ? 1 : 0, -margin, border_ ? -1 : 0), flags, text_);
 }
 
 FrameControl::FrameControl(QWidget* parent) : QWidget(parent)
@@ -73,18 +126,29 @@ void FrameControl::setCaption(const QString& caption)
 void FrameControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // The border starts a little below the caption's line; a faint light line, a fainter shade within.
+    // The border starts a little below the caption's line and one pixel in from the left: a
+    // faint light line with rounded corners, a fainter shade within.
     const int captionHeight = fontMetrics().height();
-    const QRectF border = QRectF(rect()).adjusted(1.5, captionHeight + 4.5, -0.5, -0.5);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(115, 115, 115, 51));
-    painter.setBrush(QColor(0, 0, 0, 4));
-    painter.drawRoundedRect(border, 2, 2);
+    {
+        const DevicePixelPainting device(painter, this);
+        const QRect box = device.box();
+        const QPoint inWindow = mapTo(window(), QPoint(0, 0));
+        const int left = qRound((inWindow.x() + 1) * device.ratio());
+        const int top = qRound((inWindow.y() + captionHeight + 4) * device.ratio());
+        const qreal half = device.line() / 2.0;  // the line's middle, so that it covers whole pixels
+        const QRectF border = QRectF(QPointF(left, top), QPointF(box.right() + 1, box.bottom() + 1))
+                                  .adjusted(half, half, -half, -half);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(115, 115, 115, 51), device.line()));
+        painter.setBrush(QColor(0, 0, 0, 4));
+        painter.drawRoundedRect(border, 2 * device.ratio(), 2 * device.ratio());
+    }
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QRect(0, 1, width(), captionHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
 }
 
-PictureControl::PictureControl(QWidget* parent) : QWidget(parent)
+PictureControl::PictureControl(QWidget* parent, PictureStore& pictures, int number)
+    : QWidget(parent), pictures_(pictures), number_(number)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -93,15 +157,20 @@ PictureControl::PictureControl(QWidget* parent) : QWidget(parent)
 void PictureControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect area(QPoint(1, 1), pictureArea(size()));
-    if (picture_.size() == area.size())
-        painter.drawImage(area.topLeft(), picture_);
-    else if (!picture_.isNull())
-        painter.drawImage(area, picture_);
+    const DevicePixelPainting device(painter, this);
+    const QRect area = pictureArea(device.ratio());
+    const QImage picture = pictures_.picture(number_, area.size());
+    if (!picture.isNull())
+        painter.drawImage(area.topLeft(), picture);
     else
         painter.fillRect(area, Qt::black);
-    painter.setPen(borderColour);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    device.drawBorder(device.box());
+}
+
+QRect PictureControl::pictureArea(qreal ratio) const
+{
+    const int t = borderThickness(ratio);
+    return devicePixels(this, ratio).adjusted(t, t, -t, -t);
 }
 
 }  // namespace ui

@@ -7,7 +7,20 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace ui {
+
+class PictureStore;
+
+// The device pixels a control covers in its window at a device pixel ratio: its edges in
+// the window, scaled and rounded, as Qt clips the control's painting. Controls that share an
+// edge in the window share it on every screen.
+QRect devicePixels(const QWidget* control, qreal ratio);
+
+// The thickness of a single-line border in device pixels: one pixel at 1 x, and as near to
+// one window pixel as whole device pixels come on a denser screen.
+int borderThickness(qreal ratio);
 
 // A label: a painted background, an optional single-line border and wrapped text.
 class LabelControl : public QWidget {
@@ -48,21 +61,21 @@ private:
     QString caption_;
 };
 
-// A picture stretched to fill its control, inside a single-line border.
+// A picture stretched to fill its control, inside a single-line border. Its screen pixels
+// come from the window's pictures, made for the density of the screen it is on.
 class PictureControl : public QWidget {
 public:
-    explicit PictureControl(QWidget* parent);
+    PictureControl(QWidget* parent, PictureStore& pictures, int number);
 
-    void setPicture(QImage picture) { picture_ = std::move(picture); }
-    const QImage& picture() const { return picture_; }
-    // The area the picture fills: the control less its border.
-    static QSize pictureArea(QSize controlSize) { return controlSize - QSize(2, 2); }
+    // The device pixels that the picture fills at a device pixel ratio: the control less its border.
+    QRect pictureArea(qreal ratio) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage picture_;
+    PictureStore& pictures_;
+    int number_;
 };
 
 }  // namespace ui

@@ -1,0 +1,176 @@
+#include "ui/picture_store.h"
+
+#include <QResource>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace ui {
+
+namespace {
+
+struct JpegError {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void jpegFailed(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
+
+// Reads the JPEG into `image`, as RGB32. (libjpeg's own reduced scales are no faster here
+// than Qt's smooth scaling of the whole picture, and they blur its finest details.)
+bool readJpeg(std::span<const uchar> jpeg, QImage& image)
+{
+    jpeg_decompress_struct info{};
+    JpegError error{};
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = jpegFailed;
+    error.manager.output_message = [](j_common_ptr) {};
+    if (setjmp(error.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRX;  // the byte order of QImage::Format_RGB32
+    jpeg_start_decompress(&info);
+    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+// Two bytes a pixel (RGB565) halve the memory of the pictures. Each channel is rounded to its
+// nearest steps through an ordered dither, which keeps the smooth skies of the pictures from
+// banding and leaves their colours unbiased.
+QImage toRgb565Dithered(const QImage& image)
+{
+    static constexpr unsigned bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    // value (0..255) in steps of a channel of `top` + 1 steps, the dither (0..15) deciding between
+    // the two nearest: floor(value * top / 255 + (2 * dither + 1) / 32).
+    auto quantise = [](unsigned value, unsigned top, unsigned dither) {
+        return (value * top * 32 + (2 * dither + 1) * 255) / (255 * 32);
+    };
+    QImage result(image.size(), QImage::Format_RGB16);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        auto* out = reinterpret_cast<quint16*>(result.scanLine(y));
+        const unsigned* dithers = bayer[y & 3];
+        for (int x = 0; x < image.width(); ++x) {
+            const unsigned dither = dithers[x & 3];
+            const unsigned red = quantise(qRed(in[x]), 31, dither);
+            const unsigned green = quantise(qGreen(in[x]), 63, dither);
+            const unsigned blue = quantise(qBlue(in[x]), 31, dither);
+            out[x] = static_cast<quint16>(red << 11 | green << 5 | blue);
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+QString pictureResource(int number) { return QStringLiteral(":/pictures/Image%1.jpg").arg(number); }
+
+QImage decodePicture(std::span<const uchar> jpeg, QSize size)
+{
+    QImage decoded;
+    if (size.isEmpty() || !readJpeg(jpeg, decoded))
+        return {};
+    if (decoded.size() != size)
+        decoded = decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return toRgb565Dithered(decoded);
+}
+
+PictureStore::PictureStore()
+{
+    for (int n = 1; n <= count; ++n) {
+        const QResource resource(pictureResource(n));
+        Slot& slot = slots_[static_cast<std::size_t>(n - 1)];
+        // In the program file as it stands, unless the resource compiler packed it.
+        slot.jpeg = resource.compressionAlgorithm() == QResource::NoCompression
+                        ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+                        : resource.uncompressedData();
+    }
+}
+
+PictureStore::~PictureStore()
+{
+    std::unique_lock lock(mutex_);
+    stopHelper(lock);
+}
+
+QImage PictureStore::picture(int number, QSize size)
+{
+    Slot& slot = slots_.at(static_cast<std::size_t>(number - 1));
+    std::unique_lock lock(mutex_);
+    if (size != size_) {
+        stopHelper(lock);
+        for (Slot& s : slots_) {
+            s.picture = QImage();
+            s.state = State::Waiting;
+        }
+        size_ = size;
+    }
+    if (slot.state == State::Waiting)
+        make(lock, slot);
+    else
+        made_.wait(lock, [&] { return slot.state == State::Made; });
+    if (makeAll_ && !helper_.joinable())
+        helper_ = std::jthread([this](std::stop_token stop) { makeInTurn(std::move(stop)); });
+    return slot.picture;
+}
+
+void PictureStore::makeTheRest()
+{
+    const std::lock_guard lock(mutex_);
+    makeAll_ = true;
+    if (!size_.isEmpty() && !helper_.joinable())
+        helper_ = std::jthread([this](std::stop_token stop) { makeInTurn(std::move(stop)); });
+}
+
+// Called with the lock held; lets it go while the picture is made.
+void PictureStore::make(std::unique_lock<std::mutex>& lock, Slot& slot)
+{
+    slot.state = State::Making;
+    const QSize size = size_;
+    lock.unlock();
+    QImage picture = decodePicture({reinterpret_cast<const uchar*>(slot.jpeg.constData()),
+                                    static_cast<std::size_t>(slot.jpeg.size())},
+                                   size);
+    lock.lock();
+    slot.picture = std::move(picture);
+    slot.state = State::Made;
+    made_.notify_all();
+}
+
+void PictureStore::makeInTurn(std::stop_token stop)
+{
+    std::unique_lock lock(mutex_);
+    for (Slot& slot : slots_) {
+        if (stop.stop_requested())
+            return;
+        if (slot.state == State::Waiting)
+            make(lock, slot);
+    }
+}
+
+// Called with the lock held: the helper finishes the picture it is making, then ends.
+void PictureStore::stopHelper(std::unique_lock<std::mutex>& lock)
+{
+    if (!helper_.joinable())
+        return;
+    helper_.request_stop();
+    lock.unlock();
+    helper_.join();
+    lock.lock();
+    helper_ = std::jthread();
+}
+
+}  // namespace ui
