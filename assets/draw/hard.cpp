@@ -1,7 +1,9 @@
 // Pictures of the hard group: the ten question pictures of the hard level (questions 1 to 10).
-#include "figures.h"
 #include "kit.h"
+#include "person.h"
 #include "picture.h"
+#include "portraits.h"
+#include "props.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

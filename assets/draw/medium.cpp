@@ -1,7 +1,9 @@
 // Pictures of the medium group: the question pictures of the medium level (questions 1 to 10).
-#include "figures.h"
 #include "kit.h"
+#include "person.h"
 #include "picture.h"
+#include "portraits.h"
+#include "props.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

@@ -1,7 +1,9 @@
 // Pictures of the simple group: the ten question pictures of the simple level.
-#include "figures.h"
 #include "kit.h"
+#include "person.h"
 #include "picture.h"
+#include "portraits.h"
+#include "props.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

@@ -1,20 +1,16 @@
 #pragma once
-// Cartoon figures and portraits shared by the pictures.
+// The cartoon person shared by the pictures.
 //
 // One parametrised flat cartoon person (head, hair, torso, arms, legs, shoes, 3-4 px dark
-// outlines), the props the people hold or stand at, and head-and-shoulders portraits in greys.
+// outlines), drawn with what they hold (the props of props.h) and their desk or lectern.
 // Every coordinate is in picture pixels; a person is placed by the centre between the feet.
 
 #include <QColor>
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
-#include <QString>
 
 namespace art {
-
-// ---------------------------------------------------------------------------------------------
-// The cartoon person
 
 // Which way the person looks. Left/Right are three-quarter views turned to that side of the picture.
 enum class Facing { Front, Left, Right, Back };
@@ -158,46 +154,5 @@ PersonPoints personPoints(const Person& person);
 QPointF headPoint(const Person& person);       // centre of the head: where bubble tails end
 QPointF headTopPoint(const Person& person);    // top of the head or hat
 QPointF handPoint(const Person& person, bool nearHand = true);
-
-// ---------------------------------------------------------------------------------------------
-// Props, drawn in the same hand. "size" is the object's main length in pixels.
-
-void drawPipeWrench(QPainter& p, QPointF grip, double length, double angleDeg = -60);
-void drawPneumaticDrill(QPainter& p, QPointF bitTip, double height);
-// facingLeft: the eyepiece leans to the left, toward a user standing on the left.
-void drawMicroscope(QPainter& p, QPointF baseCentre, double height, bool facingLeft = false);
-QPointF microscopeEyepiece(QPointF baseCentre, double height, bool facingLeft = false);
-void drawTestTubeRack(QPainter& p, QPointF baseCentre, double width);
-void drawPaintBrush(QPainter& p, QPointF grip, double length, double angleDeg, const QColor& paint);
-void drawPaintTin(QPainter& p, QPointF baseCentre, double height, const QColor& paint);
-void drawBriefcase(QPainter& p, QPointF handle, double width, const QColor& color = QColor(120, 70, 35));
-void drawHammer(QPainter& p, QPointF grip, double length, double angleDeg = -90);
-void drawClipboard(QPainter& p, QPointF centre, double height, double angleDeg = 0);
-void drawPaper(QPainter& p, QPointF centre, double width, double height, double angleDeg = 0);
-// A long sheet of drawing paper held open between two hands, its ends curling over.
-void drawLongSheet(QPainter& p, QPointF leftHand, QPointF rightHand, double height);
-void drawFolder(QPainter& p, QPointF centre, double height, double angleDeg, const QColor& color);
-void drawFlask(QPainter& p, QPointF baseCentre, double height, const QColor& liquid = QColor(240, 110, 180));
-// The extinguisher stands on baseCentre; its hose runs from the top to the nozzle tip.
-void drawFireExtinguisher(QPainter& p, QPointF baseCentre, double height, QPointF nozzleTip);
-void drawSack(QPainter& p, QPointF centre, double height, const QString& label = QStringLiteral("GRASS SEED"));
-void drawLectern(QPainter& p, QPointF baseCentre, double height, bool microphone = true);
-void drawSchoolDesk(QPainter& p, QPointF floorCentre, double width);
-// The same desk seen from the side: lid sloping down toward the pupil; height is the lid's height.
-void drawSchoolDeskSide(QPainter& p, QPointF floorCentre, double height, bool userOnLeft = true);
-void drawOfficeDesk(QPainter& p, QPointF floorCentre, double width, bool computer = true);
-// screenToLeft: the monitor is turned toward a user sitting on the left (false: to the right).
-void drawOfficeDesk(QPainter& p, QPointF floorCentre, double width, bool computer, bool screenToLeft);
-void drawPencil(QPainter& p, QPointF tip, double length, double angleDeg);
-
-// ---------------------------------------------------------------------------------------------
-// Portraits: head and shoulders in greys, like an old photograph, inside a photo border.
-
-enum class PortraitKind {
-    BaldWithGlassesAndMoustache,  // elderly, bald, wire-rimmed glasses, moustache, wing collar, bow tie (grey poster)
-    BeardedWithGlasses,           // elderly, full beard, glasses (black-and-white photograph)
-    MoustacheSuitBrickWall        // elderly, moustache, three-piece suit and tie, before a brick wall
-};
-void drawPortrait(QPainter& p, QRectF frame, PortraitKind kind);
 
 }  // namespace art
