@@ -3,7 +3,7 @@
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
-PACKAGES   := cmake g++ make pkg-config qt6-base-dev libgl-dev libjpeg-dev libfontconfig-dev libgtest-dev libbenchmark-dev \
+PACKAGES   := cmake g++ make pkg-config qt6-base-dev libgl-dev libjpeg-dev libfontconfig-dev libgtest-dev libbenchmark-dev libxcb1-dev \
               fonts-paratype fonts-dejavu-core
 BENCH_PACKAGES := xvfb xauth
 

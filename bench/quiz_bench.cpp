@@ -113,7 +113,7 @@ void clickAndRepaint(benchmark::State& state)
 }
 BENCHMARK(clickAndRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Keeps the mean real time of each benchmark, for the ratio printed at the end.
+// Keeps the mean real time and the counters of each benchmark, for the lines printed at the end.
 class Reporter : public benchmark::ConsoleReporter {
 public:
     Reporter() : ConsoleReporter(OO_Tabular) {}  // plain text, for logs
@@ -121,12 +121,16 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
+            if (run.run_type == Run::RT_Iteration) {
                 seconds[run.benchmark_name()] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                for (const auto& [name, counter] : run.counters)
+                    counters[run.benchmark_name()][name] = counter.value;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> seconds;
+    std::map<std::string, std::map<std::string, double>> counters;
 };
 
 }  // namespace
@@ -146,5 +150,9 @@ int main(int argc, char** argv)
         std::printf("\nCreating Form1: %.2f ms, %.0f times an empty top-level widget (%.1f us); target: under 30 ms\n",
                     form * 1e3, form / empty, empty * 1e6);
     }
+    if (const auto click = reporter.counters.find("clickAndRepaint/manual_time"); click != reporter.counters.end())
+        std::printf("\nA click and its repaint at scale %g: 99 clicks in 100 within %.2f ms, the slowest %.2f ms; "
+                    "target: under 16 ms\n",
+                    qApp->devicePixelRatio(), click->second.at("p99_ms"), click->second.at("slowest_ms"));
     return 0;
 }
