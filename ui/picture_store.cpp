@@ -103,36 +103,82 @@ PictureStore::PictureStore()
 PictureStore::~PictureStore()
 {
     std::unique_lock lock(mutex_);
-    stopHelper(lock);
+    wanted_.clear();
+    helper_.request_stop();
 }
 
 QImage PictureStore::picture(int number, QSize size)
 {
     Slot& slot = slots_.at(static_cast<std::size_t>(number - 1));
     std::unique_lock lock(mutex_);
-    if (size != size_) {
-        stopHelper(lock);
-        for (Slot& s : slots_) {
-            s.picture = QImage();
-            s.state = State::Waiting;
-        }
-        size_ = size;
-    }
+    useSize(lock, size);
     if (slot.state == State::Waiting)
         make(lock, slot);
     else
         made_.wait(lock, [&] { return slot.state == State::Made; });
-    if (makeAll_ && !helper_.joinable())
-        helper_ = std::jthread([this](std::stop_token stop) { makeInTurn(std::move(stop)); });
     return slot.picture;
+}
+
+void PictureStore::prepare(int number, QSize size)
+{
+    std::unique_lock lock(mutex_);
+    useSize(lock, size);
+    want(lock, number);
 }
 
 void PictureStore::makeTheRest()
 {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     makeAll_ = true;
-    if (!size_.isEmpty() && !helper_.joinable())
-        helper_ = std::jthread([this](std::stop_token stop) { makeInTurn(std::move(stop)); });
+    if (!size_.isEmpty())
+        for (int n = 1; n <= count; ++n)
+            want(lock, n);
+}
+
+// Called with the lock held. Pictures of another size are let go of; the helper finishes the
+// one it is making, then stops.
+void PictureStore::useSize(std::unique_lock<std::mutex>& lock, QSize size)
+{
+    if (size == size_)
+        return;
+    wanted_.clear();
+    made_.wait(lock, [&] { return !helping_; });
+    for (Slot& slot : slots_) {
+        slot.picture = QImage();
+        slot.state = State::Waiting;
+    }
+    size_ = size;
+    if (makeAll_)
+        for (int n = 1; n <= count; ++n)
+            want(lock, n);
+}
+
+// Called with the lock held: adds the picture to the helper's list, and sets the helper to
+// work if it has stopped.
+void PictureStore::want(std::unique_lock<std::mutex>& lock, int number)
+{
+    if (slots_.at(static_cast<std::size_t>(number - 1)).state != State::Waiting)
+        return;
+    wanted_.push_back(number);
+    if (helping_)
+        return;
+    helping_ = true;
+    lock.unlock();
+    helper_ = std::jthread([this](std::stop_token stop) { makeWanted(std::move(stop)); });  // joins the last
+    lock.lock();
+}
+
+void PictureStore::makeWanted(std::stop_token stop)
+{
+    std::unique_lock lock(mutex_);
+    while (!wanted_.empty() && !stop.stop_requested()) {
+        Slot& slot = slots_[static_cast<std::size_t>(wanted_.front() - 1)];
+        wanted_.pop_front();
+        if (slot.state == State::Waiting)
+            make(lock, slot);
+    }
+    helping_ = false;
+    made_.notify_all();
 }
 
 // Called with the lock held; lets it go while the picture is made.
@@ -148,29 +194,6 @@ void PictureStore::make(std::unique_lock<std::mutex>& lock, Slot& slot)
     slot.picture = std::move(picture);
     slot.state = State::Made;
     made_.notify_all();
-}
-
-void PictureStore::makeInTurn(std::stop_token stop)
-{
-    std::unique_lock lock(mutex_);
-    for (Slot& slot : slots_) {
-        if (stop.stop_requested())
-            return;
-        if (slot.state == State::Waiting)
-            make(lock, slot);
-    }
-}
-
-// Called with the lock held: the helper finishes the picture it is making, then ends.
-void PictureStore::stopHelper(std::unique_lock<std::mutex>& lock)
-{
-    if (!helper_.joinable())
-        return;
-    helper_.request_stop();
-    lock.unlock();
-    helper_.join();
-    lock.lock();
-    helper_ = std::jthread();
 }
 
 }  // namespace ui

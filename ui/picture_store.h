@@ -10,6 +10,7 @@
 
 #include <array>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -29,12 +30,15 @@ public:
     PictureStore& operator=(const PictureStore&) = delete;
 
     // Picture `number` at `size` device pixels. If it is not made yet it is made now, or
-    // waited for while a helper thread is making it. The store keeps the pictures of one
+    // waited for while the helper thread is making it. The store keeps the pictures of one
     // size: asking for another (the window has moved to a screen of another density) lets
     // go of those of the old size.
     QImage picture(int number, QSize size);
 
-    // Makes every picture not made yet on a helper thread, at the size asked for last, and
+    // Begins making picture `number` at `size` on the helper thread, ahead of its first use.
+    void prepare(int number, QSize size);
+
+    // Makes every picture not made yet on the helper thread, at the size asked for last, and
     // again whenever that size changes.
     void makeTheRest();
 
@@ -46,16 +50,19 @@ private:
         State state = State::Waiting;
     };
 
+    void useSize(std::unique_lock<std::mutex>& lock, QSize size);
+    void want(std::unique_lock<std::mutex>& lock, int number);
     void make(std::unique_lock<std::mutex>& lock, Slot& slot);
-    void makeInTurn(std::stop_token stop);
-    void stopHelper(std::unique_lock<std::mutex>& lock);
+    void makeWanted(std::stop_token stop);
 
     std::mutex mutex_;
     std::condition_variable made_;
     std::array<Slot, count> slots_;
     QSize size_;
     bool makeAll_ = false;
-    std::jthread helper_;  // last, so that it is joined before the rest goes
+    std::deque<int> wanted_;  // for the helper, in turn
+    bool helping_ = false;    // the helper is at work on what is wanted
+    std::jthread helper_;     // last, so that it is joined before the rest goes
 };
 
 // The JPEG resized to `size` and kept at two bytes a pixel; a null image if it cannot be read.

@@ -110,6 +110,10 @@ QuizWindow::QuizWindow(QWidget* parent) : QWidget(parent), run_(services_)
     setWindowTitle(toQString(form.caption));
     setWindowIcon(QPixmap(form.icon));
     setFixedSize(pixels(form.clientWidthTwips), pixels(form.clientHeightTwips));
+    // The title picture is made on the helper thread while the controls are built, for the
+    // screen the window is about to be shown on.
+    const QRect pictureSquare = pixelRect(describe(Control::Image1).place);
+    pictures_.prepare(1, PictureControl::pictureArea(pictureSquare, devicePixelRatio()).size());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toQColor(form.backColor));
     setPalette(palette);

@@ -53,7 +53,11 @@ private:
 
 QRect devicePixels(const QWidget* control, qreal ratio)
 {
-    const QRect place(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    return devicePixels(QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size()), ratio);
+}
+
+QRect devicePixels(const QRect& place, qreal ratio)
+{
     const QPoint topLeft(qRound(place.left() * ratio), qRound(place.top() * ratio));
     const QPoint end(qRound((place.right() + 1) * ratio), qRound((place.bottom() + 1) * ratio));
     return QRect(topLeft, end - QPoint(1, 1));
@@ -169,8 +173,13 @@ void PictureControl::paintEvent(QPaintEvent*)
 
 QRect PictureControl::pictureArea(qreal ratio) const
 {
+    return pictureArea(QRect(mapTo(window(), QPoint(0, 0)), size()), ratio);
+}
+
+QRect PictureControl::pictureArea(const QRect& placeInWindow, qreal ratio)
+{
     const int t = borderThickness(ratio);
-    return devicePixels(this, ratio).adjusted(t, t, -t, -t);
+    return devicePixels(placeInWindow, ratio).adjusted(t, t, -t, -t);
 }
 
 }  // namespace ui

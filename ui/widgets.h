@@ -13,9 +13,10 @@ namespace ui {
 
 class PictureStore;
 
-// The device pixels a control covers in its window at a device pixel ratio: its edges in
-// the window, scaled and rounded, as Qt clips the control's painting. Controls that share an
-// edge in the window share it on every screen.
+// The device pixels that a place in a window covers at a device pixel ratio: its edges,
+// scaled and rounded, as Qt clips a control's painting there. Controls that share an edge in
+// the window share it on every screen.
+QRect devicePixels(const QRect& placeInWindow, qreal ratio);
 QRect devicePixels(const QWidget* control, qreal ratio);
 
 // The thickness of a single-line border in device pixels: one pixel at 1 x, and as near to
@@ -69,6 +70,7 @@ public:
 
     // The device pixels that the picture fills at a device pixel ratio: the control less its border.
     QRect pictureArea(qreal ratio) const;
+    static QRect pictureArea(const QRect& placeInWindow, qreal ratio);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
