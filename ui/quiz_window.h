@@ -57,6 +57,9 @@ public:
     // Shows the window centred on its screen.
     void showCentred();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void buildControls();
     void connectHandlers();
