@@ -59,12 +59,37 @@ QFont storedFont(int centipoints)
     return font;
 }
 
-// A text colour for the usable look only; disabled, the text keeps the platform's greyed look.
+// A text colour for the usable look only; disabled, the text keeps the window's greyed look.
 void setActiveColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour)
 {
     palette.setColor(QPalette::Active, role, colour);
     palette.setColor(QPalette::Inactive, role, colour);
 }
+
+// The window's own colours on any desktop, light, dark or high-contrast: its background, and
+// the black captions, greyed disabled text and blue keyboard focus of the light look it was
+// designed in (Fusion's). The other roles derive from a button's light grey. Every role of
+// every group is marked as set: a palette marks only the roles set on it, and the unmarked
+// ones would follow the desktop's. The controls start from a copy of it, so theirs are whole too.
+QPalette ownPalette(const QColor& background)
+{
+    QPalette palette(QColor(239, 239, 239));
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(190, 190, 190));
+    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setBrush(g, r, palette.brush(g, r));
+        }
+    return palette;
+}
+
+// The system's colour for selected items: the one colour the window takes from the desktop.
+QColor desktopHighlight() { return QApplication::palette().color(QPalette::Highlight); }
 
 std::mutex earlyWorkMutex;
 // fontconfig reads its configuration, some dozens of XML files, when the first font is used;
@@ -114,9 +139,7 @@ QuizWindow::QuizWindow(QWidget* parent) : QWidget(parent), run_(services_)
     // screen the window is about to be shown on.
     const QRect pictureSquare = pixelRect(describe(Control::Image1).place);
     pictures_.prepare(1, PictureControl::pictureArea(pictureSquare, devicePixelRatio()).size());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, toQColor(form.backColor));
-    setPalette(palette);
+    setPalette(ownPalette(toQColor(form.backColor)));
     setAutoFillBackground(true);
 
     setFailureHandler([this](const std::exception& error) {
@@ -176,9 +199,7 @@ void QuizWindow::buildControls()
         case ControlClass::Label: {
             auto* label = new LabelControl(parent, d->border, d->centred);
             label->setBackColor(toQColor(*d->backColor));
-            label->setTextColour(d->textColour == TextColour::Highlight
-                                     ? QApplication::palette().color(QPalette::Highlight)
-                                     : toQColor(d->foreColor));
+            label->setTextColour(d->textColour == TextColour::Highlight ? desktopHighlight() : toQColor(d->foreColor));
             widget = label;
             break;
         }
@@ -212,6 +233,16 @@ void QuizWindow::buildControls()
               [](const ControlDescription* a, const ControlDescription* b) { return a->tabIndex < b->tabIndex; });
     for (std::size_t i = 1; i < tabbing.size(); ++i)
         QWidget::setTabOrder(control(tabbing[i - 1]->name), control(tabbing[i]->name));
+}
+
+bool QuizWindow::event(QEvent* event)
+{
+    // The one colour taken from the desktop follows a change of the desktop's palette.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        for (const ControlDescription& d : controlDescriptions())
+            if (d.textColour == TextColour::Highlight)
+                static_cast<LabelControl*>(control(d.name))->setTextColour(desktopHighlight());
+    return QWidget::event(event);
 }
 
 void QuizWindow::paintEvent(QPaintEvent*)

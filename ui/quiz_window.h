@@ -56,6 +56,7 @@ public:
     void showCentred();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
