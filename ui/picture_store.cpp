@@ -8,6 +8,11 @@
 
 #include <jpeglib.h>
 
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace ui {
 
 namespace {
@@ -74,6 +79,22 @@ QImage toRgb565Dithered(const QImage& image)
     return result;
 }
 
+// The bytes of a JPEG in the program file are not read again once its picture is made: their
+// pages are handed back, to be read from the file again should the picture be made anew.
+void releasePages(const QByteArray& bytes)
+{
+#if defined(Q_OS_LINUX)
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto data = reinterpret_cast<std::uintptr_t>(bytes.constData());
+    const std::uintptr_t begin = (data + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (data + static_cast<std::uintptr_t>(bytes.size())) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+#else
+    Q_UNUSED(bytes);
+#endif
+}
+
 }  // namespace
 
 QString pictureResource(int number) { return QStringLiteral(":/pictures/Image%1.jpg").arg(number); }
@@ -94,7 +115,8 @@ PictureStore::PictureStore()
         const QResource resource(pictureResource(n));
         Slot& slot = slots_[static_cast<std::size_t>(n - 1)];
         // In the program file as it stands, unless the resource compiler packed it.
-        slot.jpeg = resource.compressionAlgorithm() == QResource::NoCompression
+        slot.inProgramFile = resource.compressionAlgorithm() == QResource::NoCompression;
+        slot.jpeg = slot.inProgramFile
                         ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
                         : resource.uncompressedData();
     }
@@ -190,6 +212,8 @@ void PictureStore::make(std::unique_lock<std::mutex>& lock, Slot& slot)
     QImage picture = decodePicture({reinterpret_cast<const uchar*>(slot.jpeg.constData()),
                                     static_cast<std::size_t>(slot.jpeg.size())},
                                    size);
+    if (slot.inProgramFile)
+        releasePages(slot.jpeg);
     lock.lock();
     slot.picture = std::move(picture);
     slot.state = State::Made;

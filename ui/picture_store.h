@@ -46,6 +46,7 @@ private:
     enum class State { Waiting, Making, Made };
     struct Slot {
         QByteArray jpeg;
+        bool inProgramFile = false;
         QImage picture;
         State state = State::Waiting;
     };

@@ -131,21 +131,23 @@ void FrameControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // The border starts a little below the caption's line and one pixel in from the left: a
-    // faint light line with rounded corners, a fainter shade within.
+    // faint light line with rounded corners, and a fainter shade within. The shade is filled
+    // as a plain rectangle: antialiasing a path over the whole frame would cost the first frame
+    // a millisecond or two for the same pixels.
     const int captionHeight = fontMetrics().height();
     {
         const DevicePixelPainting device(painter, this);
-        const QRect box = device.box();
         const QPoint inWindow = mapTo(window(), QPoint(0, 0));
-        const int left = qRound((inWindow.x() + 1) * device.ratio());
-        const int top = qRound((inWindow.y() + captionHeight + 4) * device.ratio());
-        const qreal half = device.line() / 2.0;  // the line's middle, so that it covers whole pixels
-        const QRectF border = QRectF(QPointF(left, top), QPointF(box.right() + 1, box.bottom() + 1))
-                                  .adjusted(half, half, -half, -half);
+        const QRect box(QPoint(qRound((inWindow.x() + 1) * device.ratio()),
+                               qRound((inWindow.y() + captionHeight + 4) * device.ratio())),
+                        device.box().bottomRight());
+        const int t = device.line();
+        painter.fillRect(box.adjusted(t, t, -t, -t), QColor(0, 0, 0, 4));
+        const qreal half = t / 2.0;  // the line's middle, so that it covers whole pixels
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(115, 115, 115, 51), device.line()));
-        painter.setBrush(QColor(0, 0, 0, 4));
-        painter.drawRoundedRect(border, 2 * device.ratio(), 2 * device.ratio());
+        painter.setPen(QPen(QColor(115, 115, 115, 51), t));
+        painter.drawRoundedRect(QRectF(box).adjusted(half, half, -half, -half), 2 * device.ratio(),
+                                2 * device.ratio());
     }
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QRect(0, 1, width(), captionHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
