@@ -2,6 +2,7 @@
 // shows them, close to the JPEG resized with a good filter, and made again when the window
 // comes to a screen of another density.
 
+#include "support/pictures.h"
 #include "support/window_driver.h"
 #include "ui/picture_store.h"
 
@@ -16,25 +17,8 @@
 
 namespace {
 
-QImage jpegResized(int number, QSize size)
-{
-    return QImage(ui::pictureResource(number))
-        .convertToFormat(QImage::Format_RGB32)
-        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-// The mean difference, in levels of each colour channel.
-double meanDifference(const QImage& a, const QImage& b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * x.width() * x.height());
-}
+using quiztest::jpegResized;
+using quiztest::meanDifference;
 
 std::span<const uchar> embeddedJpeg(int number)
 {

@@ -2,6 +2,7 @@
 // border a whole line of one thickness, and every picture as sharp as the screen allows.
 // Run once for each scale, with QT_SCALE_FACTOR set (1, 1.25, 1.5, 1.75, 2, 3).
 
+#include "support/pictures.h"
 #include "support/window_driver.h"
 #include "ui/picture_store.h"
 #include "ui/widgets.h"
@@ -96,23 +97,6 @@ void expectWholeBorder(const QImage& image, const QRect& box, int t, const std::
     }
 }
 
-// Mean difference, in levels of each colour channel, between the picture shown in the grab
-// and its stored JPEG resized to the same device pixels with Qt's smooth filter.
-double differenceFromJpeg(const QImage& grabbed, const QRect& area, int number)
-{
-    const QImage shown = grabbed.copy(area);
-    const QImage reference = QImage(ui::pictureResource(number))
-                                 .convertToFormat(QImage::Format_RGB32)
-                                 .scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    double sum = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb a = shown.pixel(x, y), b = reference.pixel(x, y);
-            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-        }
-    return sum / (3.0 * shown.width() * shown.height());
-}
-
 class WindowAtScale : public testing::Test {
 protected:
     void SetUp() override { ASSERT_DOUBLE_EQ(driver.window().devicePixelRatio(), scale()); }
@@ -126,7 +110,10 @@ protected:
     void expectPictureShown(const QImage& grabbed, int number)
     {
         EXPECT_EQ(quiztest::WindowDriver::pictureSeen(driver.window()), "Image" + std::to_string(number));
-        EXPECT_LT(differenceFromJpeg(grabbed, pictureArea(), number), 5.0) << "Image" << number;
+        // As sharp as the screen allows: close to the stored JPEG resized to the same device pixels.
+        const QRect area = pictureArea();
+        EXPECT_LT(quiztest::meanDifference(grabbed.copy(area), quiztest::jpegResized(number, area.size())), 5.0)
+            << "Image" << number;
     }
 
     WindowDriver driver;
