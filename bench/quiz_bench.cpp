@@ -1,12 +1,14 @@
-// The window in numbers: creating Form1 with all 39 pictures decoded, against creating an
-// empty top-level widget in the same run; a whole level played through the handlers; and
-// one pupil's click, its handler and the repaint of the whole window.
+// The window in numbers: creating Form1, against creating an empty top-level widget in the
+// same run; making one picture at the window's size on an ordinary and a twice as dense
+// screen; a whole level played through the handlers; and one pupil's click, its handler and
+// the repaint of the whole window.
 
 #include "quiz/test_run.h"
 #include "ui/quiz_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QResource>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -36,7 +38,8 @@ void emptyTopLevelWidget(benchmark::State& state)
 }
 BENCHMARK(emptyTopLevelWidget)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The window built, its pictures decoded and its Load run: everything before it is shown.
+// The window built and its Load run: everything before it is shown. (Its pictures are made
+// on a helper thread, the title picture from here on.)
 void createForm1(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -47,6 +50,18 @@ void createForm1(benchmark::State& state)
     }
 }
 BENCHMARK(createForm1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A question picture decoded from its embedded JPEG and resized to the picture square: 295 x 295
+// device pixels on an ordinary screen, 590 x 590 on one twice as dense.
+void makePicture(benchmark::State& state)
+{
+    const QResource resource(ui::pictureResource(15));
+    const std::span<const uchar> jpeg(resource.data(), static_cast<std::size_t>(resource.size()));
+    const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ui::decodePicture(jpeg, size));
+}
+BENCHMARK(makePicture)->Arg(295)->Arg(590)->Unit(benchmark::kMillisecond);
 
 // "Ok", a level, "начать", ten answers and "оценка", straight through the handlers and the
 // window services on the real widgets, without events or painting.
@@ -147,7 +162,7 @@ int main(int argc, char** argv)
     const auto& s = reporter.seconds;
     if (s.count("createForm1/manual_time") && s.count("emptyTopLevelWidget/manual_time")) {
         const double form = s.at("createForm1/manual_time"), empty = s.at("emptyTopLevelWidget/manual_time");
-        std::printf("\nCreating Form1: %.2f ms, %.0f times an empty top-level widget (%.1f us); target: under 30 ms\n",
+        std::printf("\nCreating Form1: %.2f ms, %.0f times an empty top-level widget (%.1f us)\n",
                     form * 1e3, form / empty, empty * 1e6);
     }
     if (const auto click = reporter.counters.find("clickAndRepaint/manual_time"); click != reporter.counters.end())
