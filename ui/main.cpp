@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv)
 {
-    ui::startLoadingEarly();
+    ui::startReadingFontConfiguration();
     QApplication app(argc, argv);
     ui::prepareApplication();
     ui::QuizWindow window;

@@ -91,15 +91,16 @@ QPalette ownPalette(const QColor& background)
 // The system's colour for selected items: the one colour the window takes from the desktop.
 QColor desktopHighlight() { return QApplication::palette().color(QPalette::Highlight); }
 
-std::mutex earlyWorkMutex;
+std::mutex fontConfigurationMutex;
 // fontconfig reads its configuration, some dozens of XML files, when the first font is used;
 // read in advance, it no longer holds up building the controls.
 std::jthread fontConfigurationReader;
 
-// Waits for the font configuration, if it is being read in advance.
-void finishEarlyWork()
+// Waits for the font configuration, if it is being read in advance: Qt must not read it at
+// the same time.
+void awaitFontConfiguration()
 {
-    const std::lock_guard lock(earlyWorkMutex);
+    const std::lock_guard lock(fontConfigurationMutex);
     if (fontConfigurationReader.joinable())
         fontConfigurationReader.join();
 }
@@ -111,9 +112,9 @@ QColor toQColor(quiz::Colour colour)
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-void startLoadingEarly()
+void startReadingFontConfiguration()
 {
-    const std::lock_guard lock(earlyWorkMutex);
+    const std::lock_guard lock(fontConfigurationMutex);
 #if defined(QUIZ_FONTCONFIG)
     if (!fontConfigurationReader.joinable())
         fontConfigurationReader = std::jthread([] { FcInit(); });
@@ -148,7 +149,7 @@ QuizWindow::QuizWindow(QWidget* parent) : QWidget(parent), run_(services_)
         QCoreApplication::exit(EXIT_FAILURE);
     });
 
-    finishEarlyWork();
+    awaitFontConfiguration();
     {
         // Qt fills its font database from fontconfig's list of fonts when a text is first
         // measured; filled on a helper thread while the controls are built (its functions are

@@ -15,7 +15,7 @@ namespace ui {
 
 // Begins, on a helper thread and even before the application object exists, reading the
 // system's font configuration, which then runs alongside Qt's own start.
-void startLoadingEarly();
+void startReadingFontConfiguration();
 
 // Application-wide set-up the window relies on: the Fusion style, so that buttons are painted
 // in their own colours on every platform, and the program's name and version.
