@@ -17,25 +17,33 @@ const QColor borderColour(Qt::black);
 class DevicePixelPainting {
 public:
     DevicePixelPainting(QPainter& painter, const QWidget* widget)
-        : painter_(painter), ratio_(painter.device()->devicePixelRatio()), box_(devicePixels(widget, ratio_))
+        : painter_(painter),
+          ratio_(painter.device()->devicePixelRatio()),
+          place_(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size())
     {
-        const QPoint offset = widget->mapTo(widget->window(), QPoint(0, 0));
         painter_.save();
         painter_.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_) *
-                                   QTransform::fromTranslate(-offset.x(), -offset.y()));
+                                   QTransform::fromTranslate(-place_.left(), -place_.top()));
     }
     ~DevicePixelPainting() { painter_.restore(); }
     DevicePixelPainting(const DevicePixelPainting&) = delete;
     DevicePixelPainting& operator=(const DevicePixelPainting&) = delete;
 
     qreal ratio() const { return ratio_; }
-    // The widget's device pixels.
-    QRect box() const { return box_; }
+    // The widget's place in its window.
+    QRect place() const { return place_; }
+    // The device pixels of a rectangle of the widget, or of the whole widget.
+    QRect devicePixelsOf(const QRect& inWidget) const
+    {
+        return devicePixels(inWidget.translated(place_.topLeft()), ratio_);
+    }
+    QRect box() const { return devicePixels(place_, ratio_); }
     int line() const { return borderThickness(ratio_); }
 
-    // A single-line border just inside `box`, the same thickness on every side.
-    void drawBorder(const QRect& box) const
+    // A single-line border just inside the widget's edges, the same thickness on every side.
+    void drawBorder() const
     {
+        const QRect box = this->box();
         const int t = line();
         painter_.fillRect(QRect(box.left(), box.top(), box.width(), t), borderColour);
         painter_.fillRect(QRect(box.left(), box.bottom() - t + 1, box.width(), t), borderColour);
@@ -46,15 +54,10 @@ public:
 private:
     QPainter& painter_;
     qreal ratio_;
-    QRect box_;
+    QRect place_;
 };
 
 }  // namespace
-
-QRect devicePixels(const QWidget* control, qreal ratio)
-{
-    return devicePixels(QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size()), ratio);
-}
 
 QRect devicePixels(const QRect& place, qreal ratio)
 {
@@ -101,7 +104,7 @@ void LabelControl::paintEvent(QPaintEvent*)
         const DevicePixelPainting device(painter, this);
         painter.fillRect(device.box(), back_);
         if (border_)
-            device.drawBorder(device.box());
+            device.drawBorder();
     }
     if (text_.isEmpty())
         return;
@@ -137,10 +140,7 @@ void FrameControl::paintEvent(QPaintEvent*)
     const int captionHeight = fontMetrics().height();
     {
         const DevicePixelPainting device(painter, this);
-        const QPoint inWindow = mapTo(window(), QPoint(0, 0));
-        const QRect box(QPoint(qRound((inWindow.x() + 1) * device.ratio()),
-                               qRound((inWindow.y() + captionHeight + 4) * device.ratio())),
-                        device.box().bottomRight());
+        const QRect box = device.devicePixelsOf(rect().adjusted(1, captionHeight + 4, 0, 0));
         const int t = device.line();
         painter.fillRect(box.adjusted(t, t, -t, -t), QColor(0, 0, 0, 4));
         const qreal half = t / 2.0;  // the line's middle, so that it covers whole pixels
@@ -164,18 +164,13 @@ void PictureControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const DevicePixelPainting device(painter, this);
-    const QRect area = pictureArea(device.ratio());
+    const QRect area = pictureArea(device.place(), device.ratio());
     const QImage picture = pictures_.picture(number_, area.size());
     if (!picture.isNull())
         painter.drawImage(area.topLeft(), picture);
     else
         painter.fillRect(area, Qt::black);
-    device.drawBorder(device.box());
-}
-
-QRect PictureControl::pictureArea(qreal ratio) const
-{
-    return pictureArea(QRect(mapTo(window(), QPoint(0, 0)), size()), ratio);
+    device.drawBorder();
 }
 
 QRect PictureControl::pictureArea(const QRect& placeInWindow, qreal ratio)

@@ -17,7 +17,6 @@ class PictureStore;
 // scaled and rounded, as Qt clips a control's painting there. Controls that share an edge in
 // the window share it on every screen.
 QRect devicePixels(const QRect& placeInWindow, qreal ratio);
-QRect devicePixels(const QWidget* control, qreal ratio);
 
 // The thickness of a single-line border in device pixels: one pixel at 1 x, and as near to
 // one window pixel as whole device pixels come on a denser screen.
@@ -68,8 +67,8 @@ class PictureControl : public QWidget {
 public:
     PictureControl(QWidget* parent, PictureStore& pictures, int number);
 
-    // The device pixels that the picture fills at a device pixel ratio: the control less its border.
-    QRect pictureArea(qreal ratio) const;
+    // The device pixels that the picture fills at a device pixel ratio, for the control's place
+    // in its window: the place less its border.
     static QRect pictureArea(const QRect& placeInWindow, qreal ratio);
 
 protected:
